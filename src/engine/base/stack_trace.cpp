@@ -1,0 +1,66 @@
+#include "engine/base/stack_trace.h"
+
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <fmt/format.h>
+
+#include <array>
+#include <string_view>
+
+#include "engine/base/type_name.h"
+
+namespace engine {
+namespace {
+
+struct Stack {
+  std::array<void*, 48> frames;
+  int depth;
+};
+
+thread_local Stack lastThrow;
+
+/// Turns "engine::Object::Find(int) const" into "engine.Object.Find (int)".
+std::string Signature(const char* symbol) {
+  if (!symbol) return "Local.function ()";
+  const std::string full = Demangle(symbol);
+  const std::size_t open = std::min(full.find('('), full.size());
+  std::string name = full.substr(0, open);
+  for (std::size_t at; (at = name.find("::")) != std::string::npos;) name.replace(at, 2, ".");
+  if (name.find('.') == std::string::npos) name.insert(0, "Global.");
+  return fmt::format("{} {}", name,
+                     open < full.size() ? full.substr(open, full.rfind(')') + 1 - open) : "()");
+}
+
+std::string Describe(const Stack& stack) {
+  std::string text;
+  for (int i = 1; i < stack.depth; ++i) {
+    Dl_info info{};
+    if (!dladdr(stack.frames[i], &info) || !info.dli_fname) continue;
+    const std::string_view module = info.dli_fname;
+    text += fmt::format("{} (at {}:{})\n", Signature(info.dli_sname), module.substr(module.rfind('/') + 1),
+                        static_cast<char*>(stack.frames[i]) - static_cast<char*>(info.dli_fbase));
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string CurrentStackTrace() {
+  Stack stack;
+  stack.depth = backtrace(stack.frames.data(), static_cast<int>(stack.frames.size()));
+  return Describe(stack);
+}
+
+std::string LastThrowStackTrace() { return Describe(lastThrow); }
+
+}  // namespace engine
+
+// The stack is gone by the time an exception is caught, so it is noted on the way into the runtime's throw.
+extern "C" void __cxa_throw(void* exception, void* type, void (*destroy)(void*)) {
+  using Throw = void (*)(void*, void*, void (*)(void*));
+  static const auto runtimeThrow = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
+  auto& stack = engine::lastThrow;
+  stack.depth = backtrace(stack.frames.data(), static_cast<int>(stack.frames.size()));
+  runtimeThrow(exception, type, destroy);
+  __builtin_unreachable();
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <utility>
+
+namespace engine {
+
+bool IsMainThread();
+
+/// Held while work that the game waits for is under way off the main thread. The playtest lets all such work
+/// finish between frames, which is what makes its runs replay. Take the token before handing the work over.
+class BackgroundWork {
+ public:
+  BackgroundWork();
+  BackgroundWork(BackgroundWork&& other) noexcept : _held(std::exchange(other._held, false)) {}
+  BackgroundWork& operator=(BackgroundWork&&) = delete;
+  ~BackgroundWork();
+
+  /// Blocks until no token is held, for at most `seconds` of wall time. True when none is.
+  static bool WaitUntilIdle(double seconds);
+
+ private:
+  bool _held = true;
+};
+
+/// Runs `job` on a pool thread under a `BackgroundWork` token. Jobs are awaited at shutdown, so one that
+/// can block for long must be abortable.
+void RunInBackground(std::function<void()> job);
+
+}  // namespace engine
