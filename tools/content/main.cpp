@@ -1,0 +1,67 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "content/base/files.h"
+#include "content/build/publish.h"
+#include "content/review/contact_sheet.h"
+#include "content/steps/steps.h"
+
+namespace {
+
+using namespace content;
+namespace fs = std::filesystem;
+
+struct Options {
+  fs::path root = "content";
+  fs::path out;
+  fs::path cache;
+  std::vector<fs::path> sources;
+  bool stages = false;
+};
+
+void RunBuild(const Options& options) {
+  Build build(options.root, options.cache.empty() ? options.out / "content-cache" : options.cache);
+  RunSteps(build);
+  if (build.errors().empty()) Assemble(build);
+  for (const std::string& error : build.errors()) std::cerr << error << '\n';
+  if (!build.errors().empty()) throw CLI::RuntimeError();
+  Publish(build, options.out);
+}
+
+void AddBuildCommand(CLI::App& app, Options& options) {
+  CLI::App* command = app.add_subcommand("build", "Check all content and compile it");
+  command->add_option("out", options.out, "The folder to hold assets/, cdn/ and tables/")->required();
+  command->add_option("--cache", options.cache, "Where to keep slow products (default: in the output folder)")
+      ->envname("VELLUMARK_CONTENT_CACHE");
+  command->callback([&] { RunBuild(options); });
+}
+
+void AddSheetCommand(CLI::App& app, Options& options) {
+  CLI::App* command = app.add_subcommand("sheet", "Draw a contact sheet of sprites, kit parts, pictures and rigs");
+  command->add_flag("--stages", options.stages, "Show each section of a story picture, its chips, icon and emblem");
+  command->add_option("png", options.out, "The file to write")->required();
+  command->add_option("sources", options.sources, "Art files or folders")->required()->check(CLI::ExistingPath);
+  command->callback([&] {
+    WriteFile(options.out, DrawContactSheet(options.sources, Kit(options.root / "art/kit"), options.stages).ToPng());
+  });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app("Compiles the game's content and draws it for review.");
+  Options options;
+  app.require_subcommand(1)->fallthrough();
+  app.add_option("--root", options.root, "The folder of content sources")->check(CLI::ExistingDirectory);
+  AddBuildCommand(app, options);
+  AddSheetCommand(app, options);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << '\n';
+    return 1;
+  }
+  return 0;
+}
