@@ -6,9 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/console.h"
 #include "engine/base/threads.h"
-#include "engine/render/texture.h"
 #include "engine/rig/rig_data.h"
-#include "engine/scene/template.h"
 
 namespace engine {
 namespace {
@@ -87,7 +85,7 @@ AssetPtr<Asset> Bundle::LoadAsset(std::string_view folder, const std::string& na
 AssetPtr<Asset> Bundle::Decode(std::string_view folder, const std::string& name, std::string bytes) const {
   if (folder == kAssetFolder<AudioClip>) return std::make_shared<AudioClip>(name, std::move(bytes));
   if (folder == kAssetFolder<BundleManifest>) return std::make_shared<BundleManifest>(name, bytes);
-  if (folder == kAssetFolder<Template>) return Template::Parse(name, bytes, *this);
+  if (folder == kAssetFolder<Template>) throw AssetError("templates are not read yet");
   if (folder == kAssetFolder<SpriteAtlas>) {
     return std::make_shared<SpriteAtlas>(name, bytes, [&](int page) { return LoadPage(name, page); });
   }
@@ -101,7 +99,7 @@ std::shared_ptr<Texture> Bundle::LoadPage(const std::string& atlas, int page) co
   const std::string entry = PageEntryOf(atlas, page);
   std::optional<std::string> bytes = _archive.Read(entry);
   if (!bytes) throw AssetError(entry + " is missing");
-  return Texture::FromEncoded(_name + "/" + entry, std::move(*bytes));
+  return nullptr;
 }
 
 std::vector<std::string> Bundle::NamesIn(std::string_view folder) const {
