@@ -3,6 +3,7 @@
 
 #include "content/base/files.h"
 #include "content/build/publish.h"
+#include "content/levels/catalogue.h"
 #include "content/review/contact_sheet.h"
 #include "content/steps/steps.h"
 
@@ -36,13 +37,23 @@ void AddBuildCommand(CLI::App& app, Options& options) {
   command->callback([&] { RunBuild(options); });
 }
 
+void AddLevelsCommand(CLI::App& app, Options& options) {
+  CLI::App* command = app.add_subcommand("levels", "Make levels/levels.txt anew from the word lists");
+  command->callback([&] { levels::WriteCatalogue(options.root / "levels"); });
+}
+
 void AddSheetCommand(CLI::App& app, Options& options) {
-  CLI::App* command = app.add_subcommand("sheet", "Draw a contact sheet of sprites, kit parts, pictures and rigs");
-  command->add_flag("--stages", options.stages, "Show each section of a story picture, its chips, icon and emblem");
+  CLI::App* command =
+      app.add_subcommand("sheet", "Draw a contact sheet of sprites, kit parts, pictures and rigs");
+  command->add_flag("--stages", options.stages,
+                    "Show each section of a story picture, its chips, icon and emblem");
   command->add_option("png", options.out, "The file to write")->required();
-  command->add_option("sources", options.sources, "Art files or folders")->required()->check(CLI::ExistingPath);
+  command->add_option("sources", options.sources, "Art files or folders")
+      ->required()
+      ->check(CLI::ExistingPath);
   command->callback([&] {
-    WriteFile(options.out, DrawContactSheet(options.sources, Kit(options.root / "art/kit"), options.stages).ToPng());
+    WriteFile(options.out,
+              DrawContactSheet(options.sources, Kit(options.root / "art/kit"), options.stages).ToPng());
   });
 }
 
@@ -54,6 +65,7 @@ int main(int argc, char** argv) {
   app.require_subcommand(1)->fallthrough();
   app.add_option("--root", options.root, "The folder of content sources")->check(CLI::ExistingDirectory);
   AddBuildCommand(app, options);
+  AddLevelsCommand(app, options);
   AddSheetCommand(app, options);
   try {
     app.parse(argc, argv);

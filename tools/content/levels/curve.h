@@ -1,0 +1,30 @@
+#pragma once
+
+namespace content::levels {
+
+inline constexpr int kStoryCount = 40;
+inline constexpr int kLevelCount = 1696;
+inline constexpr int kMinBoardWords = 2;
+inline constexpr int kMaxBoardWords = 15;
+
+/// The stick tutorial reveals set cells, none beyond the third, in each of five rows of this level.
+inline constexpr int kStickGuideIndex = 35;
+inline constexpr int kStickGuideRows = 5;
+
+/// What the difficulty curve asks of one level.
+struct LevelPlan {
+  int index = 0;
+  int story = 0;
+  int letterCount = 0;
+  int wordCount = 0;
+  bool hasBonus = false;
+};
+
+/// The story (from 0) that a level belongs to.
+int StoryOf(int index);
+
+/// Levels grow slowly from story to story. Within a section they swell towards its last level, which earns
+/// the picture piece, and the next section opens with a breather.
+LevelPlan PlanLevel(int index);
+
+}  // namespace content::levels
