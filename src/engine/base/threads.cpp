@@ -91,4 +91,12 @@ void RunInBackground(std::function<void()> job) {
   pool.Add(std::move(job));
 }
 
+std::stop_source RunAbortable(std::function<void(std::stop_token)> job) {
+  std::stop_source source;
+  RunInBackground([job = std::move(job), stop = source.get_token()] { job(stop); });
+  // Newer than the pool's own action, so the job is told to stop before the pool waits for it.
+  AtShutdown([source]() mutable { source.request_stop(); });
+  return source;
+}
+
 }  // namespace engine

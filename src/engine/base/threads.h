@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <stop_token>
 #include <utility>
 
 namespace engine {
@@ -26,5 +27,9 @@ class BackgroundWork {
 /// Runs `job` on a pool thread under a `BackgroundWork` token. Jobs are awaited at shutdown, so one that
 /// can block for long must be abortable.
 void RunInBackground(std::function<void()> job);
+
+/// The same for a job that can block for long: it is asked to stop through the source returned, and at
+/// shutdown.
+std::stop_source RunAbortable(std::function<void(std::stop_token)> job);
 
 }  // namespace engine
