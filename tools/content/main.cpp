@@ -5,6 +5,7 @@
 #include "content/build/publish.h"
 #include "content/levels/catalogue.h"
 #include "content/review/contact_sheet.h"
+#include "content/review/filmstrip.h"
 #include "content/steps/steps.h"
 
 namespace {
@@ -17,6 +18,7 @@ struct Options {
   fs::path out;
   fs::path cache;
   std::vector<fs::path> sources;
+  std::vector<std::string> filmArguments;
   bool stages = false;
 };
 
@@ -57,6 +59,16 @@ void AddSheetCommand(CLI::App& app, Options& options) {
   });
 }
 
+void AddFilmCommand(CLI::App& app, Options& options) {
+  CLI::App* command = app.add_subcommand("film", "Draw filmstrips of a rig's or a story picture's animations");
+  command->add_option("arguments", options.filmArguments, "SOURCE.svg [ANIMATION] OUT.png")->required()->expected(2, 3);
+  command->callback([&] {
+    const std::vector<std::string>& arguments = options.filmArguments;
+    const std::string animation = arguments.size() == 3 ? arguments[1] : "";
+    WriteFile(arguments.back(), DrawFilmstrip(arguments.front(), animation, Kit(options.root / "art/kit")).ToPng());
+  });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -67,6 +79,7 @@ int main(int argc, char** argv) {
   AddBuildCommand(app, options);
   AddLevelsCommand(app, options);
   AddSheetCommand(app, options);
+  AddFilmCommand(app, options);
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -11,6 +11,8 @@ namespace content {
 namespace {
 
 constexpr int kMaxPartDepth = 24;
+constexpr std::string_view kUnboundSuffix = "--unbound";
+constexpr float kFarAway = 10000;
 
 using Names = std::set<std::string_view>;
 const Names kPlacement = {"part", "at", "scale", "flip", "rotate", "transform"};
@@ -62,6 +64,11 @@ std::string PlacementTransform(const Element& put) {
                      scale.back());
 }
 
+Element Unbound(Element filter, const std::string& id) {
+  filter.Set("id", id).Set("filterUnits", "userSpaceOnUse");
+  return filter.Set("x", -kFarAway).Set("y", -kFarAway).Set("width", 2 * kFarAway).Set("height", 2 * kFarAway);
+}
+
 Element Repeated(Element repeat) {
   const std::vector<Element> pattern = std::exchange(repeat.children, {});
   for (const std::string& spot : Split(repeat.Require("at"), " \t\n")) {
@@ -87,14 +94,27 @@ Artwork::Artwork(const Element& source, const Kit& kit) : _kit(kit) {
 }
 
 std::string Artwork::Markup(const Element& group) const {
+  std::string markup = DefinitionsFor(group).ToXml();
+  for (const Element& child : group.children) markup += child.ToXml();
+  return markup;
+}
+
+Element Artwork::SelfContained(const Element& group) const {
+  Element copy = group;
+  copy.children.push_back(DefinitionsFor(group));
+  return copy;
+}
+
+void Artwork::UnboundFilter(Element& element) {
+  const std::string id = ReferencedId("filter", element.Get("filter"));
+  if (!id.empty()) element.Set("filter", fmt::format("url(#{}{})", id, kUnboundSuffix));
+}
+
+Element Artwork::DefinitionsFor(const Element& group) const {
   Element defs{"defs"};
   std::set<std::string> seen;
-  std::string shapes;
-  for (const Element& child : group.children) {
-    CollectDefinitions(child, seen, defs);
-    shapes += child.ToXml();
-  }
-  return defs.ToXml() + shapes;
+  for (const Element& child : group.children) CollectDefinitions(child, seen, defs);
+  return defs;
 }
 
 Element Artwork::Expand(const Element& source, const Parameters& parameters, int depth) {
@@ -150,9 +170,10 @@ void Artwork::CollectDefinitions(const Element& user, std::set<std::string>& see
   for (const auto& [name, value] : user.attributes) {
     const std::string id = ReferencedId(name, value);
     if (id.empty() || !seen.insert(id).second) continue;
-    const Element* definition = Find(_definitions, _kit.definitions(), id);
-    if (!definition) user.Fail("nothing has the id '" + id + "'");
-    defs.children.push_back(*definition);
+    const std::string plainId = id.substr(0, id.find(kUnboundSuffix));
+    const Element* definition = Find(_definitions, _kit.definitions(), plainId);
+    if (!definition) user.Fail("nothing has the id '" + plainId + "'");
+    defs.children.push_back(id == plainId ? *definition : Unbound(*definition, id));
     CollectDefinitions(*definition, seen, defs);
   }
   for (const Element& child : user.children) CollectDefinitions(child, seen, defs);

@@ -21,12 +21,18 @@ class Artwork {
 
   /// SVG markup for the children of `group`, with just the definitions that they use.
   std::string Markup(const Element& group) const;
+  /// The same as an element, which can be placed in another artwork.
+  Element SelfContained(const Element& group) const;
+
+  /// Makes the element's filter, if it has one, reach any distance from the shapes it is applied to.
+  static void UnboundFilter(Element& element);
 
  private:
   Element Expand(const Element& source, const Parameters& parameters, int depth);
   void ExpandChildren(const Element& source, const Parameters& parameters, int depth, Element& into);
   Element Place(const Element& put, int depth);
   void SetDefinitionsAside(Element& element);
+  Element DefinitionsFor(const Element& group) const;
   void CollectDefinitions(const Element& user, std::set<std::string>& seen, Element& defs) const;
 
   const Kit& _kit;

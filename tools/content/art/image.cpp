@@ -28,10 +28,10 @@ void Image::DrawOn(cairo_t* painter, double opacity) const {
   cairo_restore(painter);
 }
 
-PixelBox Image::VisibleBounds() const {
+PixelBox Image::VisibleBounds(PixelBox within) const {
   int left = _width, top = _height, right = 0, bottom = 0;
-  for (int y = 0; y < _height; ++y) {
-    for (int x = 0; x < _width; ++x) {
+  for (int y = within.y; y < within.y + within.height; ++y) {
+    for (int x = within.x; x < within.x + within.width; ++x) {
       if (at(x, y) >> 24 < kFaintestVisibleAlpha) continue;
       left = std::min(left, x);
       top = std::min(top, y);
@@ -40,6 +40,10 @@ PixelBox Image::VisibleBounds() const {
     }
   }
   return right > left ? PixelBox{left, top, right - left, bottom - top} : PixelBox{};
+}
+
+bool Image::IsOpaque() const {
+  return std::ranges::all_of(_pixels, [](uint32_t pixel) { return pixel >> 24 == 0xFF; });
 }
 
 Image Image::Cropped(PixelBox box) const {

@@ -21,6 +21,7 @@ class Image {
 
   int width() const { return _width; }
   int height() const { return _height; }
+  PixelBox bounds() const { return {0, 0, _width, _height}; }
   uint32_t& at(int x, int y) { return _pixels[size_t(y) * _width + x]; }
   uint32_t at(int x, int y) const { return _pixels[size_t(y) * _width + x]; }
 
@@ -30,7 +31,9 @@ class Image {
   void DrawOn(cairo_t* painter, double opacity = 1) const;
 
   /// The smallest box around everything that can be seen.
-  PixelBox VisibleBounds() const;
+  PixelBox VisibleBounds() const { return VisibleBounds(bounds()); }
+  PixelBox VisibleBounds(PixelBox within) const;
+  bool IsOpaque() const;
   Image Cropped(PixelBox box) const;
   std::string ToPng() const;
 

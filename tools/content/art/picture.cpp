@@ -22,12 +22,24 @@ void KeepStage(Element& element, int section) {
   for (Element& child : element.children) KeepStage(child, section);
 }
 
+Box SquareOf(const Element& element) {
+  const std::vector<float> view = element.Numbers("view", 3);
+  if (view[2] <= 0) element.Fail("the view's size must be above zero");
+  return {view[0], view[1], view[2], view[2]};
+}
+
 }  // namespace
 
 Box SizeOf(const Element& element) {
   const std::vector<float> size = element.Numbers("size", 2);
   if (size[0] <= 0 || size[1] <= 0) element.Fail("the size must be above zero");
   return {0, 0, size[0], size[1]};
+}
+
+float DensityOf(const Element& element) {
+  const float share = element.Number("density", 1);
+  if (share <= 0) element.Fail("the density must be above zero");
+  return share * kArtDensity;
 }
 
 Point PointOf(const Element& element, std::string_view attribute) {
@@ -62,22 +74,22 @@ Drawing Picture::Stage(int section) const {
   return {.markup = _artwork.Markup(stage), .view = _frame, .where = _scene.where};
 }
 
-Drawing Picture::Chip(int section, int pixels) const {
+Box Picture::ChipView(int section) const {
   if (!HasChip(section)) _scene.Fail("no <chip> for section " + std::to_string(section));
-  return Detail(_chips.at(section), section, pixels);
+  return SquareOf(_chips.at(section));
 }
+
+Drawing Picture::Chip(int section, int pixels) const { return Detail(ChipView(section), section, pixels); }
 
 Drawing Picture::Icon(int pixels) const {
   if (!_icon) _scene.Fail("no <icon>");
-  return Detail(*_icon, _sectionCount - 1, pixels);
+  return Detail(SquareOf(*_icon), _sectionCount - 1, pixels);
 }
 
-Drawing Picture::Detail(const Element& square, int section, int pixels) const {
-  const std::vector<float> view = square.Numbers("view", 3);
-  if (view[2] <= 0) square.Fail("the view's size must be above zero");
+Drawing Picture::Detail(Box square, int section, int pixels) const {
   Drawing detail = Stage(section);
-  detail.view = {view[0], view[1], view[2], view[2]};
-  detail.density = pixels / view[2];
+  detail.view = square;
+  detail.density = pixels / square.width;
   return detail;
 }
 

@@ -31,12 +31,13 @@ class Picture {
   /// The picture as it stands after `section`.
   Drawing Stage(int section) const;
   Drawing Finished() const { return Stage(_sectionCount - 1); }
+  Box ChipView(int section) const;
   /// The squares that the chips and the archive show, `pixels` across.
   Drawing Chip(int section, int pixels) const;
   Drawing Icon(int pixels) const;
 
  private:
-  Drawing Detail(const Element& square, int section, int pixels) const;
+  Drawing Detail(Box square, int section, int pixels) const;
 
   Artwork _artwork;
   Element _scene;
@@ -50,6 +51,8 @@ class Picture {
 
 /// The box that an element's size="W,H" gives, from the origin.
 Box SizeOf(const Element& element);
+/// Pixels to a design unit for a sprite or rig; its density="0.5" halves the usual number.
+float DensityOf(const Element& element);
 /// The point that an attribute gives as "x,y"; the origin if the element has no such attribute.
 Point PointOf(const Element& element, std::string_view attribute);
 

@@ -1,6 +1,6 @@
 #include "content/base/xml.h"
 
-#include <fmt/core.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -79,6 +79,13 @@ std::vector<float> Element::Numbers(std::string_view attribute, size_t count) co
   }
   return *numbers;
 }
+
+Element& Element::Set(const std::string& attribute, std::string value) {
+  attributes[attribute] = std::move(value);
+  return *this;
+}
+
+Element& Element::Set(const std::string& attribute, float value) { return Set(attribute, fmt::to_string(value)); }
 
 std::string Element::ToXml() const {
   pugi::xml_document document;

@@ -27,6 +27,9 @@ struct Element {
   /// Exactly `count` numbers, separated by commas or spaces.
   std::vector<float> Numbers(std::string_view attribute, size_t count) const;
 
+  Element& Set(const std::string& attribute, std::string value);
+  Element& Set(const std::string& attribute, float value);
+
   [[noreturn]] void Fail(const std::string& message) const { throw ContentError(where, message); }
 
   std::string ToXml() const;

@@ -1,6 +1,7 @@
 #include "content/steps/steps.h"
 
 #include "content/build/build.h"
+#include "content/steps/art.h"
 #include "content/steps/copies.h"
 
 namespace content {
@@ -11,6 +12,7 @@ using Step = void (*)(Build&);
 // clang-format off
 /// Steps that need only their own sources. They run side by side.
 const std::vector<Step> kMakingSteps = {
+    CompileArt,
     CopyFonts,
     CopyResources,
     CopyServerFiles,
