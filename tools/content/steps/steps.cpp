@@ -1,6 +1,7 @@
 #include "content/steps/steps.h"
 
 #include "content/build/build.h"
+#include "content/levels/compile_levels.h"
 #include "content/steps/art.h"
 #include "content/steps/copies.h"
 
@@ -13,6 +14,7 @@ using Step = void (*)(Build&);
 /// Steps that need only their own sources. They run side by side.
 const std::vector<Step> kMakingSteps = {
     CompileArt,
+    CompileLevels,
     CopyFonts,
     CopyResources,
     CopyServerFiles,
