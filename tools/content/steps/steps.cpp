@@ -4,6 +4,7 @@
 #include "content/levels/compile_levels.h"
 #include "content/steps/art.h"
 #include "content/steps/copies.h"
+#include "content/steps/texts.h"
 
 namespace content {
 namespace {
@@ -14,13 +15,15 @@ using Step = void (*)(Build&);
 /// Steps that need only their own sources. They run side by side.
 const std::vector<Step> kMakingSteps = {
     CompileArt,
+    CompileTexts,
     CompileLevels,
     CopyFonts,
     CopyResources,
     CopyServerFiles,
 };
 
-/// Steps that look up the sprites, rigs, sounds and texts that those have made.
+/// Steps that look up the sprites, rigs, sounds and texts that those have made. They run in turn on the
+/// main thread, where scene objects can be built.
 const std::vector<Step> kLinkingSteps = {
 };
 // clang-format on
@@ -29,7 +32,8 @@ const std::vector<Step> kLinkingSteps = {
 
 void RunSteps(Build& build) {
   build.ForEach(kMakingSteps, [&](Step step) { step(build); });
-  if (build.errors().empty()) build.ForEach(kLinkingSteps, [&](Step step) { step(build); });
+  if (!build.errors().empty()) return;
+  for (const Step step : kLinkingSteps) build.Try([&] { step(build); });
 }
 
 }  // namespace content
