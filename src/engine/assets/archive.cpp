@@ -24,7 +24,9 @@ std::shared_ptr<zip> OpenSource(zip_source_t* source, zip_error_t& error, int fl
   throw AssetError(reason);
 }
 
-bool IsCompressedAlready(std::string_view bytes) { return bytes.starts_with("RIFF") || bytes.starts_with("OggS"); }
+bool IsCompressedAlready(std::string_view bytes) {
+  return bytes.starts_with("RIFF") || bytes.starts_with("OggS");
+}
 
 bool AddEntry(zip_t* archive, const std::string& name, const std::string& bytes) {
   zip_source_t* source = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
@@ -40,7 +42,8 @@ bool AddEntry(zip_t* archive, const std::string& name, const std::string& bytes)
 
 std::string ReadAll(zip_source_t* source) {
   zip_stat_t stat;
-  if (zip_source_stat(source, &stat) != 0 || zip_source_open(source) != 0) throw AssetError("cannot read back the archive");
+  if (zip_source_stat(source, &stat) != 0 || zip_source_open(source) != 0)
+    throw AssetError("cannot read back the archive");
   std::string bytes(stat.size, '\0');
   zip_source_read(source, bytes.data(), bytes.size());
   zip_source_close(source);
@@ -53,7 +56,6 @@ Archive Archive::Open(const std::filesystem::path& file) {
   zip_error_t error{};
   Archive archive;
   archive._zip = OpenSource(zip_source_file_create(file.c_str(), 0, -1, &error), error, ZIP_RDONLY);
-  if (std::error_code ignored; std::filesystem::is_empty(file, ignored)) throw AssetError("the file is empty");
   return archive;
 }
 
