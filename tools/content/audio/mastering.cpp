@@ -13,7 +13,7 @@ constexpr double kEffectLufs = -18;
 constexpr double kMusicLufs = -25;
 constexpr double kSilenceDb = -90;
 constexpr double kStartRangeDb = 36;
-constexpr double kTailRangeDb = 46;
+constexpr double kTailRangeDb = 42;
 
 /// Leaves room for the music and a second effect to be mixed in.
 constexpr double kHighestPeakDb = -3;

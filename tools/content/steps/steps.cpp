@@ -1,5 +1,6 @@
 #include "content/steps/steps.h"
 
+#include "content/audio/compile_audio.h"
 #include "content/build/build.h"
 #include "content/levels/compile_levels.h"
 #include "content/steps/art.h"
@@ -15,6 +16,7 @@ using Step = void (*)(Build&);
 /// Steps that need only their own sources. They run side by side.
 const std::vector<Step> kMakingSteps = {
     CompileArt,
+    CompileAudio,
     CompileTexts,
     CompileLevels,
     CopyFonts,
