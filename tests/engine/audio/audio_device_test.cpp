@@ -1,13 +1,14 @@
 #include "engine/audio/audio_device.h"
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <thread>
+
+#include "support/temp_folder.h"
 
 namespace engine {
 namespace {
@@ -45,7 +46,6 @@ class AudioDeviceTest : public testing::TestWithParam<bool> {
   }
   ~AudioDeviceTest() override {
     unsetenv("SDL_AUDIODRIVER");
-    fs::remove(_file);
   }
 
   /// Some output from after all that was mixed so far.
@@ -64,7 +64,8 @@ class AudioDeviceTest : public testing::TestWithParam<bool> {
   }
 
  private:
-  fs::path _file = fs::temp_directory_path() / ("vellumark-audio-" + std::to_string(getpid()));
+  TempFolder _folder;
+  fs::path _file = _folder / "output";
 };
 
 TEST_P(AudioDeviceTest, LoopsWithoutAGapAndObeysOnlyTheCurrentTicket) {
