@@ -35,6 +35,7 @@ class TextAsset : public Asset {
 };
 
 class RigData;
+class Template;
 struct Sprite;
 
 /// Finds the assets that a template names: in the template's own bundle, then among the built-in resources.
@@ -46,6 +47,7 @@ class AssetScope {
   /// By "atlas/sprite".
   virtual AssetPtr<Sprite> FindSprite(std::string_view name) const = 0;
   virtual AssetPtr<RigData> FindRig(std::string_view name) const = 0;
+  virtual AssetPtr<Template> FindTemplate(std::string_view /*name*/) const { return nullptr; }
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/base/console.h"
 #include "engine/base/threads.h"
 #include "engine/rig/rig_data.h"
+#include "engine/scene/template.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,11 @@ AssetPtr<RigData> Bundle::FindRig(std::string_view name) const {
   return _fallback ? _fallback->FindRig(name) : nullptr;
 }
 
+AssetPtr<Template> Bundle::FindTemplate(std::string_view name) const {
+  if (auto found = Load<Template>(name)) return found;
+  return _fallback ? _fallback->FindTemplate(name) : nullptr;
+}
+
 AssetPtr<Asset> Bundle::LoadAsset(std::string_view folder, const std::string& name) const {
   const std::string entry = std::string(folder) + name;
   const std::lock_guard lock(_mutex);
@@ -85,7 +91,7 @@ AssetPtr<Asset> Bundle::LoadAsset(std::string_view folder, const std::string& na
 AssetPtr<Asset> Bundle::Decode(std::string_view folder, const std::string& name, std::string bytes) const {
   if (folder == kAssetFolder<AudioClip>) return std::make_shared<AudioClip>(name, std::move(bytes));
   if (folder == kAssetFolder<BundleManifest>) return std::make_shared<BundleManifest>(name, bytes);
-  if (folder == kAssetFolder<Template>) throw AssetError("templates are not read yet");
+  if (folder == kAssetFolder<Template>) return Template::Parse(name, bytes, *this);
   if (folder == kAssetFolder<SpriteAtlas>) {
     return std::make_shared<SpriteAtlas>(name, bytes, [&](int page) { return LoadPage(name, page); });
   }

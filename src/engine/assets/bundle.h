@@ -55,6 +55,7 @@ class Bundle : public AssetScope, public std::enable_shared_from_this<Bundle> {
 
   AssetPtr<Sprite> FindSprite(std::string_view name) const override;
   AssetPtr<RigData> FindRig(std::string_view name) const override;
+  AssetPtr<Template> FindTemplate(std::string_view name) const override;
 
  private:
   AssetPtr<Asset> LoadAsset(std::string_view folder, const std::string& name) const;

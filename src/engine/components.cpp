@@ -1,0 +1,19 @@
+#include "engine/components.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/scene/component_registry.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/selectable.h"
+
+namespace engine {
+
+void RegisterComponents() {
+  ComponentRegistry::Add<Canvas, CanvasGroup, CanvasScaler, GraphicRaycaster, SafeArea, TouchArea>();
+  ComponentRegistry::Add<Button, Slider, Toggle>();
+  ComponentRegistry::Add<GridLayoutGroup, HorizontalLayoutGroup, VerticalLayoutGroup, SizeFitter>();
+  ComponentRegistry::Add<AudioSource>();
+}
+
+}  // namespace engine
