@@ -5,13 +5,15 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/selectable.h"
 
 namespace engine {
 
 void RegisterComponents() {
   ComponentRegistry::Add<Canvas, CanvasGroup, CanvasScaler, GraphicRaycaster, SafeArea, TouchArea>();
-  ComponentRegistry::Add<Button, Slider, Toggle>();
+  ComponentRegistry::Add<Button, Slider, Toggle, ScrollView, ListView>();
   ComponentRegistry::Add<GridLayoutGroup, HorizontalLayoutGroup, VerticalLayoutGroup, SizeFitter>();
   ComponentRegistry::Add<AudioSource>();
 }
