@@ -3,16 +3,17 @@
 #include "engine/base/threads.h"
 #include "engine/net/http.h"
 #include "framework/log.h"
-#include "framework/main_thread_queue.h"
+#include "framework/loom.h"
 #include "framework/text/text_encoding.h"
 
 namespace BaseFramework {
 
 void HttpWebRequestCurl::CString(std::string url,
                                  engine::Callback<const std::optional<std::string>&> finishAction) {
+  if (engine::IsMainThread()) Loom::instance().Init();
   engine::RunAbortable([=](std::stop_token stop) {
     auto text = BackgroundRun(url, std::move(stop));
-    MainThreadQueue::Add(engine::Callback<>::Unowned([finishAction, text] { finishAction(text); }));
+    Loom::QueueOnMainThread(engine::Callback<>::Unowned([finishAction, text] { finishAction(text); }));
   });
 }
 
