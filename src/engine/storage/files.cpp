@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <mutex>
@@ -20,6 +21,14 @@ std::optional<std::string> Read(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
   return bytes;
+}
+
+std::optional<std::string> ReadWithin(const fs::path& folder, std::string_view name) {
+  std::error_code noFolder, noFile;
+  const fs::path root = fs::canonical(folder, noFolder);
+  const fs::path file = fs::canonical(root / fs::path(name).relative_path(), noFile);
+  if (noFolder || noFile || std::ranges::mismatch(root, file).in1 != root.end()) return std::nullopt;
+  return Read(file);
 }
 
 void Write(const fs::path& path, std::string_view bytes) {

@@ -20,6 +20,9 @@ namespace Files {
 /// The file's bytes; nothing when it is missing or cannot be read.
 std::optional<std::string> Read(const std::filesystem::path& path);
 
+/// The same for a name from outside: nothing when it leads out of `folder`, by whatever way.
+std::optional<std::string> ReadWithin(const std::filesystem::path& folder, std::string_view name);
+
 /// Writes beside `path` and renames, so that a kill or a full disk leaves the old content whole. Makes
 /// missing folders. Throws `StorageError`.
 void Write(const std::filesystem::path& path, std::string_view bytes);
