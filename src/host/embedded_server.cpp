@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <utility>
+
 #include "engine/storage/files.h"
 #include "engine/time/calendar.h"
 

@@ -1,0 +1,162 @@
+#include <latch>
+
+#include "engine/base/time.h"
+#include "engine/scene/template.h"
+#include "framework/framework_fixture.h"
+#include "framework/scenes/scene_helper.h"
+#include "framework/tasks/coroutine_task_manager.h"
+#include "framework/tasks/runable_task.h"
+#include "support/log_capture.h"
+
+namespace BaseFramework {
+namespace {
+
+using CoroutineTaskExtension::Delay;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Tasks : public FrameworkTest, private engine::AssetScope {
+ protected:
+  Tasks() {
+    world.scenes().set_source([this](const std::string& name) { return engine::Template::Parse(name, R"(<Object name="Scene"/>)", *this); });
+    world.scenes().LoadAsync("First");
+    Frames();
+    panel = engine::Object::Create("Panel").AddComponent<engine::Behaviour>();
+  }
+
+  CoroutineTask& NewTask() { return TaskHelper::Create<CoroutineTask>().SetBehaviour(panel); }
+
+  engine::Ref<engine::Behaviour> panel;
+
+ private:
+  engine::AssetPtr<engine::Sprite> FindSprite(std::string_view) const override { return {}; }
+  engine::AssetPtr<engine::RigData> FindRig(std::string_view) const override { return {}; }
+};
+
+TEST_F(Tasks, StepsRunInOrderAndFinishNoEarlierThanTheMinimum) {
+  bool open = false;
+  NewTask().SetMin(1).OnStart(Note("(")).OnFinish(Note(")")).Do(Note("a")).Delay(0.19f).Next(Note("b"))
+      .Do(Note("c")).Delay([&] { return open; }).Next(Note("d")).Execute();
+  Frames(11);
+  EXPECT_EQ(trace, "(a");
+  Frames();
+  EXPECT_EQ(trace, "(abc");
+  open = true;
+  Frames(47);
+  EXPECT_EQ(trace, "(abcd");
+  Frames(2);
+  EXPECT_EQ(trace, "(abcd)");
+}
+
+TEST_F(Tasks, AStaleHandleCannotCancelTheTasksNextUse) {
+  CoroutineTask& task = NewTask();
+  const TaskHandle stale = task.Delay().Execute();
+  Frames();
+  ASSERT_EQ(&NewTask(), &task);
+  const TaskHandle fresh = task.Delay().Next(Note("ran")).OnCancel(Note("cancelled")).Execute();
+  stale.Cancel();
+  EXPECT_TRUE(fresh.IsExecuting());
+  Frames();
+  EXPECT_EQ(trace, "ran");
+}
+
+TEST_F(Tasks, AStepMayCancelItsTaskAndTakeItAgain) {
+  for (const bool waitFirst : {false, true}) {
+    trace.clear();
+    CoroutineTask& task = NewTask();
+    if (waitFirst) task.Delay();
+    const auto restart = [&, handle = task.handle()] {
+      handle.Cancel();
+      Delay(panel.get(), 0.1f, Note("new"));
+    };
+    task.Do({this, restart}).Next(Note("old")).OnCancel(Note("cancel,")).OnFinish(Note("finish")).Execute();
+    Frames(3);
+    EXPECT_EQ(trace, "cancel,");
+    Frames(10);
+    EXPECT_EQ(trace, "cancel,new");
+  }
+}
+
+TEST_F(Tasks, MoreThanThePoolHoldsAllRun) {
+  for (int i = 0; i < 120; ++i) Delay(panel.get(), 0, Note("x"));
+  EXPECT_EQ(trace, "");
+  Frames(3);
+  EXPECT_EQ(trace.size(), 120u);
+}
+
+TEST_F(Tasks, AStoppedTaskIsRecycledSilentlyAtTheNextUnload) {
+  const LogCapture lines(engine::LogType::Log);
+  const TaskHandle stopped = Delay(panel.get(), 0.5f, Note("stopped"));
+  TaskHelper::Create<CoroutineTask>().Delay(1.5f).Next(Note("lasting")).Execute();
+  panel->object().SetActive(false);
+  Frames(60);
+  EXPECT_TRUE(stopped.IsExecuting());
+  world.scenes().LoadAsync("Second");
+  Frames(60);
+  EXPECT_FALSE(stopped);
+  EXPECT_EQ(trace, "lasting");
+  EXPECT_THAT(lines.lines(), Contains(HasSubstr("Recycle coroutine task [Panel-delay-0.5]")));
+}
+
+TEST_F(Tasks, WithoutAutoRecycleAFinishedTaskStaysOutAndOnlyWarnsWhenCancelled) {
+  const LogCapture warnings(engine::LogType::Warning);
+  auto& task = TaskHelper::Create<SimpleTask>().AutoRecycle(false);
+  task.OnFinish(Note("c")).Do(Note("b")).OnStart(Note("a")).OnCancel(Note("!")).Execute().Cancel();
+  task.Finish();
+  EXPECT_EQ(trace, "abc");
+  EXPECT_FALSE(task.isRecycled());
+  EXPECT_THAT(warnings.lines(), ElementsAre(HasSubstr("current status is Done")));
+}
+
+TEST_F(Tasks, ABackgroundTaskStopsBetweenActionsAndIsRecycledOnTheMainThread) {
+  static std::atomic<int> steps;
+  const auto step = [] { steps += engine::IsMainThread() ? 100 : 1; };
+  steps = 0;
+  const TaskHandle finishing = TaskHelper::Create<RunableTask>().Do(step).OnFinish(step).Execute();
+  ASSERT_TRUE(engine::BackgroundWork::WaitUntilIdle(20));
+  EXPECT_TRUE(finishing);
+  Frames();
+  EXPECT_FALSE(finishing);
+
+  std::latch begun(1), cancelled(1);
+  const auto block = engine::Callback<>::Unowned([&] {
+    begun.count_down();
+    cancelled.wait();
+  });
+  const TaskHandle busy = TaskHelper::Create<RunableTask>().Do(block).Do(step).OnFinish(step).Execute();
+  begun.wait();
+  busy.Cancel();
+  cancelled.count_down();
+  TaskHelper::Create<RunableTask>().Delay(600).Do(step).OnCancel(Note("cancelled")).Execute().Cancel();
+  Settle();
+  EXPECT_EQ(steps, 2);
+  EXPECT_EQ(trace, "cancelled");
+}
+
+TEST_F(Tasks, ASceneChangeKeepsItsOrderAndItsMinimumTime) {
+  SceneHelper& scenes = SceneHelper::instance();
+  scenes.beforeSceneChange.Add(this, [&](const std::string& last, const std::string& next) { trace += last + ">" + next; });
+  scenes.afterSceneChange.Add(this, [&](const std::string&, const std::string&) { trace += " after"; });
+  scenes.LoadScene("Second", 0.79f, Note(" start"), Note(" end"));
+  EXPECT_EQ(trace, "First>Second start");
+  Frames(47);
+  scenes.LoadScene("Ignored");
+  Frames();
+  EXPECT_EQ(trace, "First>Second start after end");
+  EXPECT_EQ(scenes.currentSceneName(), "First");
+  Frames();
+  EXPECT_EQ(scenes.currentSceneName(), "Second");
+
+  engine::Callback<> proceed;
+  scenes.LoadScene("First", 0, {}, {}, {this, [&](engine::Callback<> next) { proceed = next; }});
+  Frames(10);
+  EXPECT_EQ(scenes.currentSceneName(), "Second");
+  proceed();
+  Frames(3);
+  EXPECT_EQ(scenes.currentSceneName(), "First");
+  EXPECT_EQ(scenes.GetSceneCount("First"), 2);
+}
+
+}  // namespace
+}  // namespace BaseFramework
