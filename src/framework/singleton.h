@@ -36,7 +36,7 @@ class Singleton : public engine::Referable, public ISingleton {
   static T* TryInstance() {
     if (T* ready = holder().ready.load(std::memory_order_acquire)) return ready;
     std::scoped_lock lock(holder().mutex);
-    if (!holder().owned) Create();
+    if (!holder().owned) MakeInstance();
     return holder().disposed ? nullptr : holder().owned.get();
   }
 
@@ -61,7 +61,7 @@ class Singleton : public engine::Referable, public ISingleton {
     return holder;
   }
 
-  static void Create() {
+  static void MakeInstance() {
     holder().owned = std::make_unique<T>();
     try {
       static_cast<ISingleton&>(*holder().owned).OnSingletonInit();

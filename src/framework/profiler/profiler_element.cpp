@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <numeric>
+#include <utility>
 
 #include "framework/native/log_sinks.h"
 #include "framework/text/format.h"
