@@ -1,6 +1,7 @@
 #include "engine/components.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -16,6 +17,7 @@ void RegisterComponents() {
   ComponentRegistry::Add<Button, Slider, Toggle, ScrollView, ListView>();
   ComponentRegistry::Add<GridLayoutGroup, HorizontalLayoutGroup, VerticalLayoutGroup, SizeFitter>();
   ComponentRegistry::Add<AudioSource>();
+  ComponentRegistry::Add<Collider2D, Collider3D>();
 }
 
 }  // namespace engine
