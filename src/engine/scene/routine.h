@@ -77,6 +77,9 @@ class [[nodiscard]] Routine {
 };
 
 struct Routine::promise_type {
+  // Declared so that this is no aggregate, which the compiler would fill from the routine's own arguments.
+  promise_type() = default;
+
   Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
   std::suspend_always initial_suspend() { return {}; }
   std::suspend_always final_suspend() noexcept { return {}; }

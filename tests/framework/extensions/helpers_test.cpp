@@ -1,0 +1,153 @@
+#include "engine/ui/canvas.h"
+#include "engine/ui/screen.h"
+#include "framework/extensions/collection_extension.h"
+#include "framework/extensions/graphic_extension.h"
+#include "framework/extensions/line_util.h"
+#include "framework/extensions/list_extension.h"
+#include "framework/extensions/object_extension.h"
+#include "framework/extensions/transform_extension.h"
+#include "framework/extensions/vector_extension.h"
+#include "framework/framework_fixture.h"
+#include "framework/native/system_info_util.h"
+#include "framework/profiler/profiler_helper.h"
+#include "framework/settings/screen_fit.h"
+#include "framework/settings/screen_size_manager.h"
+
+namespace BaseFramework {
+namespace {
+
+using engine::Color;
+using engine::Object;
+using engine::Vec2;
+using engine::Vec3;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using Helpers = FrameworkTest;
+
+MATCHER_P2(IsAt, x, y, "") { return glm::distance(arg, Vec2(x, y)) < 0.01f; }
+
+TEST_F(Helpers, ListsShuffleKeepAndDrawWithoutLosingItems) {
+  using namespace ListExtension;
+  std::vector<int> items = {0, 1, 2, 3, 4, 5, 6, 7}, none;
+  engine::Random::Seed(1);
+  EXPECT_FALSE(std::ranges::is_sorted(Shuffle(items)));
+  KeepItemInIndex(KeepItemInIndex(items, 5, 2), 99, 2);
+  EXPECT_EQ(items[2], 5);
+  EXPECT_THAT(items, UnorderedElementsAre(0, 1, 2, 3, 4, 5, 6, 7));
+  EXPECT_THAT(GetRandomItemIndex(std::string("a_b_c"), 9, [](char c) { return c == '_'; }),
+              UnorderedElementsAre(1, 3));
+  EXPECT_EQ(GetRandomItemIndex(items, 3).size(), 3u);
+  EXPECT_FALSE(GetRandomItem(Shuffle(none, 4)));
+
+  std::map<std::string, int> counts = {{"a", 1}};
+  DictionaryExtension::AddRange(counts, std::map<std::string, int>{{"a", 5}, {"b", 2}});
+  EXPECT_EQ(DictionaryExtension::ToCustomString(counts), "{[a, 1],[b, 2]}");
+}
+
+TEST_F(Helpers, CurvesRunFromTheFirstPointToTheLast) {
+  using namespace LineUtil;
+  const std::vector<Vec2> open = {{0, 0}, {1, 2}, {4, 0}}, closed = {{0, 0}, {1, 2}, {4, 0}, {0, 0}};
+  const auto smooth = GetSmoothPoints(open, 10);
+  ASSERT_EQ(smooth.size(), 30u);
+  EXPECT_THAT((std::array{smooth[0], smooth[14], smooth[29]}),
+              ElementsAre(IsAt(0, 0), IsAt(1, 2), IsAt(4, 0)));
+  EXPECT_THAT(PathControlPointGenerator(open).front(), IsAt(-1, -2));
+  EXPECT_THAT(PathControlPointGenerator(closed).front(), IsAt(4, 0));
+  EXPECT_THAT(GetBeizerList(open[0], open[1], open[2], 4),
+              ElementsAre(IsAt(0, 0), IsAt(1.5, 1), testing::_, IsAt(4, 0)));
+}
+
+TEST_F(Helpers, AnglesColoursAndGraphicsDevices) {
+  EXPECT_FLOAT_EQ(Vector2Extension::Angle({0, 1}), 90);
+  EXPECT_FLOAT_EQ(Vector2Extension::Angle({-1, 0}), -180);
+  EXPECT_FLOAT_EQ(Vector3Extension::AngleOnXZ({0, 7, 1}), 90);
+  EXPECT_THAT(Vec2(Vector3Extension::RotateBy({1, 0, 0}, 90, {0, 0, 2})), IsAt(0, 1));
+
+  EXPECT_EQ(ColorExtension::ToColor("0XFF0000"), Color::Hex(0xFF0000));
+  EXPECT_EQ(ColorExtension::ToColor("0f00"), Color::Hex(0x00FF00, 0));
+  for (const char* text : {"", "#12345", "red"})
+    EXPECT_EQ(ColorExtension::ToColor(text, Color::Clear()), Color::Clear());
+
+  EXPECT_TRUE(SystemInfoUtil::IsGpuSupportBlur("Adreno (TM) 506", 0));
+  EXPECT_FALSE(SystemInfoUtil::IsGpuSupportBlur("Adreno (TM) 430", 4096));
+  EXPECT_FALSE(SystemInfoUtil::IsGpuSupportBlur("Mali-G72", 1023));
+}
+
+TEST_F(Helpers, QueriesFindTheNearestColliderOfTheirKindAndLayer) {
+  const auto place = [](Vec2 position) -> Object& {
+    return TransformExtension::Position(Object::Create(""), position);
+  };
+  Object &far = place({6, 0}), &near = place({3, 0}), &solid = place({1, 0});
+  far.AddComponent<engine::Collider2D>();
+  near.AddComponent<engine::Collider2D>().shape = engine::Collider::Shape::Ball;
+  near.set_layer(3);
+  solid.AddComponent<engine::Collider3D>().set_z(4);
+
+  EXPECT_EQ(Vector2Extension::GetNearest({0, 0}, 9), &near);
+  EXPECT_EQ(Vector2Extension::GetNearest({0, 0}, 5.6f, 1), &far);
+  EXPECT_EQ(Vector2Extension::GetNearest({0, 0}, 2.4f), nullptr);
+  EXPECT_EQ(Vector3Extension::GetNearest({1, 0, 0}, 3), nullptr);
+  EXPECT_EQ(Vector3Extension::RayCast2D(Vec3(0), {2, 0}), &near);
+  EXPECT_EQ(Vector3Extension::RayCast2D({4, 0, 0}, {1, 0}), &far);
+  EXPECT_EQ(Vector3Extension::RayCast2D(Vec3(0), {2, 0}, 2.4f), nullptr);
+  EXPECT_EQ(Vector3Extension::RayCast3D(Vec3(0), {1, 0, 4}), &solid);
+}
+
+TEST_F(Helpers, RectanglesAndCanvasesOfLiveAndDestroyedObjects) {
+  const engine::Ref<Object> view = Object::Create("View");
+  view->set_placement({.pivot = {0, 0}, .anchoredPosition = {1, 1}, .sizeDelta = {2, 4}, .scale = {2, 1}});
+  EXPECT_THAT(RectTransformExtension::GetCenterPosition(*view), IsAt(3, 3));
+  EXPECT_FALSE(TransformExtension::IsPositionIn(view, {3.2f, 1}, true));
+  EXPECT_TRUE(TransformExtension::IsPositionIn(view, {3.2f, 1}, true, 1.2f));
+
+  ComponentExtension::ChangeCanvasSorting(view, "Guide", 1, true);
+  ComponentExtension::ChangeCanvasSorting(view->GetComponent<engine::Canvas>(), "Line", 2, true);
+  EXPECT_EQ(view->components().size(), 2u);
+  EXPECT_EQ(view->GetComponent<engine::Canvas>()->sortingLayer, engine::SortingLayer::Line);
+  ComponentExtension::ChangeCanvasUnsorting(view, true);
+  ObjectExtension::Destroy(GameObjectExtension::Inactive(view), 0.5f);
+  Frames(25);
+  EXPECT_THAT(view->components(), ElementsAre());
+  Frames(10);
+  EXPECT_FALSE(GameObjectExtension::Active(view));
+  EXPECT_THROW(TransformExtension::GetWordRect(view), std::invalid_argument);
+}
+
+TEST_F(Helpers, ScreensOfEveryShapeAreFitted) {
+  const std::tuple<Vec2, float, StretchType, float> screens[] = {
+      {{1080, 1920}, 0, StretchType::None, 1},
+      {{1080, 2340}, 0, StretchType::Width, 0.906f},
+      {{1536, 2048}, 0, StretchType::Height, 0.866f},
+      {{1080, 1920}, 96, StretchType::Height, 0.95f},
+      {{2340, 1080}, 0, StretchType::Width, 1.104f}};
+  const Vec2 usual = engine::Screen::size();
+  for (const auto& [size, notch, stretch, scale] : screens) {
+    engine::RunShutdownActions();
+    engine::Screen::Configure(size, {.top = notch});
+    EXPECT_THAT(Object::Create("Fitted").AddComponent<ScreenFit>().object().localScale(), IsAt(scale, scale));
+    EXPECT_EQ(ScreenSizeManager::instance().GetStretchType(), stretch);
+    EXPECT_THAT(ScreenSizeManager::instance().GetSpecificOffset(), IsAt(0, notch / 1.5f));
+  }
+  engine::Screen::Configure(usual);
+}
+
+TEST_F(Helpers, TheProfilerAveragesItsLastSixtyTicks) {
+  using namespace Lite::ProfilerHelper;
+  Begin("Open");
+  Begin("A/B");
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  End("A/B");
+  Increase("A/B", 3);
+  for (int tick = 0; tick < 60; ++tick) Tick();
+  EXPECT_GT(GetTotalTime("A/B"), 0);
+  EXPECT_DOUBLE_EQ(GetAverageTime("A/B"), GetTotalTime("A/B") / 60);
+  Tick();
+  EXPECT_EQ(GetAverageTime("A/B"), 0);
+  EXPECT_EQ(GetMaxCount("A/B"), 3);
+  EXPECT_EQ(Get("A").GetFullPath(), "A/B");
+  EXPECT_EQ(SumTotalTime(), 0);
+  Clear();
+}
+
+}  // namespace
+}  // namespace BaseFramework
