@@ -38,6 +38,8 @@ void Advance(double seconds) {
   ++clock.frames;
 }
 
+void AdvanceWhilePaused(double seconds) { real = real + seconds; }
+
 void Reset() {
   clock = {};
   real = 0;

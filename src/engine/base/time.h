@@ -21,6 +21,8 @@ std::int64_t frameCount();
 
 /// Starts a frame `seconds` after the last. A long stall counts in full only for `realtimeSinceStartup`.
 void Advance(double seconds);
+/// Time passes, but no frame.
+void AdvanceWhilePaused(double seconds);
 void Reset();
 
 }  // namespace engine::Time

@@ -2,6 +2,7 @@
 
 #include "content/audio/compile_audio.h"
 #include "content/build/build.h"
+#include "content/layouts/compile_layouts.h"
 #include "content/levels/compile_levels.h"
 #include "content/steps/art.h"
 #include "content/steps/copies.h"
@@ -27,6 +28,7 @@ const std::vector<Step> kMakingSteps = {
 /// Steps that look up the sprites, rigs, sounds and texts that those have made. They run in turn on the
 /// main thread, where scene objects can be built.
 const std::vector<Step> kLinkingSteps = {
+    CompileLayouts,
 };
 // clang-format on
 

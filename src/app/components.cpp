@@ -1,0 +1,9 @@
+#include "app/components.h"
+
+#include "engine/components.h"
+#include "framework/components.h"
+
+void RegisterAllComponents() {
+  engine::RegisterComponents();
+  BaseFramework::RegisterComponents();
+}
