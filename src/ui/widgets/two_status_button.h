@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace BaseFramework::UI {
+
+/// A button whose image changes between its own sprite and `inactiveSprite` with each click.
+class TwoStatusButton : public engine::Behaviour {
+ public:
+  bool isActive = true;
+  engine::AssetPtr<engine::Sprite> inactiveSprite;
+
+  void Describe(engine::Fields& fields) override;
+
+ private:
+  void Awake() override;
+  void Flip();
+
+  engine::AssetPtr<engine::Sprite> _activeSprite;
+};
+
+}  // namespace BaseFramework::UI
