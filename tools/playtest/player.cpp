@@ -1,0 +1,78 @@
+#include "playtest/player.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/storage/prefs.h"
+#include "playtest/level_sight.h"
+#include "playtest/sight.h"
+
+namespace playtest {
+namespace {
+
+using namespace engine;
+
+/// Game seconds without a passed level after which the player is stuck.
+constexpr double kPatience = 180;
+/// Between one look at the screen and the next.
+constexpr double kGlance = 0.25;
+
+/// The buttons that lead on towards the next level, the most wanted first.
+constexpr std::string_view kWaysOn[] = {"accept", "adClose",  "adSkip", "skip", "stop",  "claim", "continue",
+                                        "next",   "download", "retry",  "ok",   "later", "close", "play"};
+
+int LevelsPassed() { return Prefs::GetInt("UnlockLevelIndex"); }
+
+/// Taps the best way on. In a dialog that offers none of the usual ones, any of its buttons will do.
+bool TapWayOn(Session& session) {
+  const auto buttons = ReachableButtons();
+  for (const std::string_view name : kWaysOn) {
+    const auto found =
+        std::ranges::find_if(buttons, [&](auto& button) { return PathEndsWith(button.path, name); });
+    if (found == buttons.end()) continue;
+    session.Tap(found->position);
+    return true;
+  }
+  if (buttons.empty() || OpenDialogs().empty()) return false;
+  session.Tap(buttons.front().position);
+  return true;
+}
+
+void MakeMove(Session& session) {
+  if (TapWayOn(session)) return;
+  for (const std::string& word : UnfoundWords()) {
+    if (CanSpell(word)) Swipe(session, word);
+    if (!OpenDialogs().empty()) return;
+  }
+}
+
+}  // namespace
+
+void Swipe(Session& session, std::string_view word) {
+  auto tiles = WheelTiles();
+  std::vector<Vec2> path;
+  for (const char letter : word) {
+    const auto tile =
+        std::ranges::find(tiles, std::toupper(static_cast<unsigned char>(letter)), &SeenTile::letter);
+    if (tile == tiles.end())
+      throw Failure(fmt::format("the wheel has no tile left for the {} of {}", letter, word));
+    path.push_back(tile->position);
+    tiles.erase(tile);
+  }
+  session.Drag(path);
+}
+
+void PlayLevels(Session& session, int count) {
+  session.game().SetPaused(false);
+  for (const int goal = LevelsPassed() + count; LevelsPassed() < goal;) {
+    const int passed = LevelsPassed();
+    for (const double end = session.time() + kPatience; LevelsPassed() == passed; session.Wait(kGlance)) {
+      if (session.time() > end || !session.running())
+        throw Failure(fmt::format("stuck at level {}", passed + 1));
+      MakeMove(session);
+    }
+  }
+}
+
+}  // namespace playtest
