@@ -1,0 +1,69 @@
+#pragma once
+
+/// Keys of the localization table.
+namespace Const::TextKey {
+
+inline constexpr char NOTIF_TITLE[] = "notif_title";
+inline constexpr char NOTIF_CONTENT[] = "notif_content";
+inline constexpr char EMAIL_ADD[] = "email_add";
+inline constexpr char EMAIL_TITLE[] = "email_title";
+inline constexpr char EMAIL_HINT[] = "email_hint";
+inline constexpr char SCR_COMMON_COIN_MAX[] = "scr_common_coin_max";
+inline constexpr char SCR_STORY_TITLE[] = "scr_story_title";
+inline constexpr char SCR_STORY_BTN_STORYMAP[] = "scr_story_btn_storymap";
+inline constexpr char SCR_MAP_MORESTORY[] = "scr_map_morestory";
+inline constexpr char SCR_MAP_LOCKED[] = "scr_map_locked";
+inline constexpr char SCR_LOAD_TIPS[] = "scr_load_tips";
+inline constexpr char SCR_GAME_WRONGWORDLENGTH[] = "scr_game_wrongwordlength";
+inline constexpr char SCR_GAME_LEVEL[] = "scr_game_level";
+inline constexpr char SCR_GAME_FREE[] = "scr_game_free";
+inline constexpr char DLG_COMMON_BTN_CLAIMX[] = "dlg_common_btn_claimx";
+inline constexpr char DLG_COMMON_BTN_CONTINUE[] = "dlg_common_btn_continue";
+inline constexpr char DLG_SHOP_PRICE[] = "dlg_shop_price";
+inline constexpr char DLG_SHOP_WAIT[] = "dlg_shop_wait";
+inline constexpr char DLG_SHOP_BONUS[] = "dlg_shop_bonus";
+inline constexpr char DLG_SHOP_50OFF[] = "dlg_shop_50off";
+inline constexpr char DLG_SHOP_COUNTDOWN[] = "dlg_shop_countdown";
+inline constexpr char DLG_SHOP_VALUE[] = "dlg_shop_value";
+inline constexpr char DLG_SHOP_RESTORE_SUCCESS[] = "dlg_shop_restore_success";
+inline constexpr char DLG_SHOP_RESTORE_FAIL[] = "dlg_shop_restore_fail";
+inline constexpr char DLG_HOWTOPLAY_NOTE_STICK[] = "dlg_howtoplay_note_stick";
+inline constexpr char DLG_HOWTOPLAY_NOTE_BONUS[] = "dlg_howtoplay_note_bonus";
+inline constexpr char DLG_HOWTOPLAY_NOTE_EXTRAS[] = "dlg_howtoplay_note_extra";
+inline constexpr char DLG_HOWTOPLAY_NOTE_HINT[] = "dlg_howtoplay_note_hint";
+inline constexpr char DLG_HOWTOPLAY_NOTE_CONNECT[] = "dlg_howtoplay_note_connect";
+inline constexpr char DLG_GUIDE_NOTE1[] = "dlg_guide_note1";
+inline constexpr char DLG_GUIDE_NOTE2[] = "dlg_guide_note2";
+inline constexpr char DLG_GUIDE_EXTRAWORD_NOTE_2[] = "dlg_guide_extraword_note2";
+inline constexpr char DLG_GUIDE_BONUSWORD_NOTE_2[] = "dlg_guide_bonusword_note2";
+inline constexpr char DLG_GUIDE_STICK_NOTE_2[] = "dlg_guide_stick_note2";
+inline constexpr char DLG_MAP_ANGEL_GREET[] = "dlg_map_angel_greet";
+inline constexpr char DLG_MAP_ANGEL_TAP_PRAY[] = "dlg_map_angel_tap_pray";
+inline constexpr char DLG_MAP_ANGEL_TAP_PLAY[] = "dlg_map_angel_tap_play";
+inline constexpr char DLG_MAP_ANGEL_TAP_INTRO[] = "dlg_map_angel_tap_intro";
+inline constexpr char DLG_MAP_ANGEL_WAIT_PRAY[] = "dlg_map_angel_wait_pray";
+inline constexpr char DLG_MAP_ANGEL_WAIT_PLAY[] = "dlg_map_angel_wait_play";
+inline constexpr char DLG_MAP_ANGEL_WAIT_INTRO[] = "dlg_map_angel_wait_intro";
+inline constexpr char DLG_MAP_ANGEL_WAIT[] = "dlg_map_angel_wait";
+inline constexpr char DLG_EXTRA_NOTE2[] = "dlg_extra_note2";
+inline constexpr char DLG_DAILYREWARD_HINTTIME[] = "dlg_dailyreward_hinttime";
+inline constexpr char DLG_GUIDE_STORY_QUIZ1[] = "dlg_guide_story_quiz1";
+inline constexpr char DLG_GUIDE_STORY_QUIZ2[] = "dlg_guide_story_quiz2";
+inline constexpr char DLG_GUIDE_STORY_MAP_BTN[] = "dlg_guide_story_map_btn";
+inline constexpr char DLG_GUIDE_MAP_STORY_DOING[] = "dlg_guide_map_story_doing";
+inline constexpr char DLG_GUIDE_MAP_STORY_FINISH[] = "dlg_guide_map_story_finished";
+inline constexpr char DLG_STORY_QUIZ_TIP1[] = "dlg_story_quiz_tip1";
+inline constexpr char DLG_STORY_QUIZ_TIP2[] = "dlg_story_quiz_tip2";
+inline constexpr char DLG_STORY_QUIZ_PROGRESS[] = "dlg_story_quiz_progress";
+inline constexpr char DLG_QUIZ_MASTER_TIP[] = "dlg_quiz_master_tip";
+inline constexpr char MONTH_ABB[] = "month_abbreviation";
+inline constexpr char MONTH_FULLNAME[] = "month_fullname";
+inline constexpr char SCR_DC_OF[] = "scr_daily_challenge_of";
+inline constexpr char SCR_DC_PIC_TIP1[] = "scr_daily_challenge_pic_tip1";
+inline constexpr char SCR_DC_PIC_TIP2[] = "scr_daily_challenge_pic_tip2";
+inline constexpr char DLG_DC_NONT_TIP[] = "dlg_daily_challenge_none_tip";
+inline constexpr char DLG_DC_GUIDE_CHANGE[] = "dlg_guide_daily_challenge_change";
+inline constexpr char DLG_DC_GUIDE_REMOVE[] = "dlg_guide_daily_challenge_remove";
+inline constexpr char DLG_EXIT_GAME[] = "dlg_exit_game";
+
+}  // namespace Const::TextKey

@@ -1,0 +1,29 @@
+#include "level/props/hint_props.h"
+
+#include "core/const/prefs_key.h"
+#include "core/const/value.h"
+#include "engine/time/calendar.h"
+
+using namespace Const::PrefsKey;
+
+HintProps::HintProps()
+    : AbsProps(HINT_FREE_COUNT, HINT_COSTHALVE_START_TIME, HINT_COSTHALVE_DURATION, Const::Value::HINT_COST) {
+}
+
+bool HintProps::IsInBuff() const { return engine::Calendar::Now() < BuffEndTime(); }
+
+void HintProps::AddBuffDuration(float seconds) {
+  if (seconds <= 0) return;
+  _buffStartTime = engine::Calendar::Now();
+  _buffDuration = seconds;
+  lastBuffFreeUseTime = _buffStartTime();
+  hasBuffFreeCount = true;
+  OnHintBuffTimeAdd();
+}
+
+bool HintProps::CostBuffFreeCount() {
+  if (!hasBuffFreeCount()) return false;
+  hasBuffFreeCount = false;
+  lastBuffFreeUseTime = engine::Calendar::Now();
+  return true;
+}
