@@ -9,7 +9,10 @@
 
 namespace engine {
 
-/// Rich text in its object's rectangle, laid out only when it is drawn or measured.
+class TextBrush;
+
+/// Rich text in its object's rectangle, laid out only when it is drawn or measured. A rectangle without a
+/// width or a height sets no limit that way.
 ///
 /// The tags are `<b>`, `<size=40>` (or `80%`, `1.2em`), `<color=#C86414>`, `<align=center>`, `<link=id>`,
 /// each with its closing tag; `<indent=1.3em>`, which needs none; and `<sprite=0>`, one of `sprites` or else
@@ -44,7 +47,6 @@ class Text : public Graphic {
   /// The id of the link at this world point.
   std::optional<std::string> LinkAt(Vec2 world) const;
 
-  Vec2 NaturalSize() const override;
   Vec2 PreferredSize(float width) override;
   void Draw(Painter& painter, const Color& tint) override;
   void Describe(Fields& fields) override;
@@ -61,6 +63,8 @@ class Text : public Graphic {
   Vec2 TopLeft() const { return object().rect().At({0, 1}); }
   void Invalidate();
   bool IsBeingScaled(float scale);
+  /// A shadow takes no colours from the tags.
+  void Paint(TextBrush brush, const Color& plain, const std::optional<Color>& tagTint) const;
 
   std::string _text;
   bool _richText = true;
@@ -72,7 +76,7 @@ class Text : public Graphic {
   std::optional<Key> _measuredFor;
   Vec2 _measured{0};
   float _drawnScale = 0;
-  std::int64_t _drawnFrame = 0;
+  std::int64_t _drawnFrame = std::numeric_limits<std::int64_t>::min();
 };
 
 }  // namespace engine

@@ -42,7 +42,7 @@ struct TextLayout {
     std::span<const AssetPtr<Sprite>> sprites;
   };
 
-  /// Either side of `box` may be infinite; `size` then tells how much the text takes.
+  /// A side of `box` that is 0 sets no limit: the text is aligned about that edge.
   static TextLayout Of(const Source& source, Vec2 box);
 
   Rect BoundsOf(const Character& character) const;

@@ -1,0 +1,109 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+namespace {
+
+/// An opaque shape that takes less of the screen gains less from going unblended than its own call costs.
+constexpr float kLeastOpaqueShare = 0.1f;
+/// In pixels: what rounding may leave between a screen-filling rectangle and the screen's edge.
+constexpr float kCoverSlack = 0.25f;
+
+std::array<std::uint8_t, 4> Premultiplied(const Color& color, bool additive) {
+  const float alpha = glm::clamp(color.a, 0.f, 1.f);
+  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(additive ? 0 : alpha)};
+}
+
+bool HasEffects(const Brush& brush) { return brush.effects && brush.effects->any(); }
+bool HidesWhatIsBehind(const Brush& brush) { return brush.opaque && !brush.additive && !HasEffects(brush); }
+bool IsUpright(const Affine& transform) { return transform.x.y == 0 && transform.y.x == 0; }
+
+}  // namespace
+
+void Painter::Begin(const Rect& camera, Vec2 pixels) {
+  _worldToScreen = Affine::From(camera.min, 0, camera.size()).Inverse();
+  _worldToPixels = Affine::From(Vec2(0), 0, pixels) * _worldToScreen;
+  _clips.assign(1, {camera});
+  _batches.Clear();
+  _glyphs.BeginFrame();
+  _coversScreen = false;
+}
+
+void Painter::Draw(const Brush& brush, const Patch& patch, const Color& color) {
+  const Rect bounds = brush.toWorld.Bounds(patch.place);
+  if (!bounds.Overlaps(clip())) return;
+  if (HidesWhatIsBehind(brush) && color.a >= 1 && IsUpright(brush.toWorld) && !_clips.back().mask) {
+    const Vec2 uncovered = _clips.front().bounds.size() - bounds.Intersection(clip()).size();
+    if (glm::length(_worldToPixels.Direction(uncovered)) < kCoverSlack) {
+      _batches.Clear();
+      _coversScreen = true;
+    }
+  }
+  Draw(brush, Polygon(patch, color));
+}
+
+void Painter::Draw(const Brush& brush, Polygon polygon) {
+  polygon.Transform(brush.toWorld);
+  polygon.ClipTo(clip());
+  if (polygon.empty()) return;
+  if (const auto& mask = _clips.back().mask) {
+    DrawMasked(brush, polygon, *mask);
+  } else {
+    Emit(brush, polygon, nullptr);
+  }
+}
+
+void Painter::PushClip(const Rect& world) { _clips.push_back({clip().Intersection(world), _clips.back().mask}); }
+
+void Painter::PushMask(const Texture* texture, const Patches& shape, const Affine& toWorld) {
+  _clips.push_back({clip(), Shape{texture, shape, toWorld, toWorld.Inverse()}});
+}
+
+void Painter::Pop() { _clips.pop_back(); }
+
+void Painter::DrawMasked(const Brush& brush, Polygon polygon, const Shape& mask) {
+  polygon.Transform(mask.fromWorld);
+  for (const Patch& patch : mask.patches) {
+    Polygon part = polygon;
+    part.ClipTo(patch.place);
+    part.Transform(mask.toWorld);
+    if (!part.empty()) Emit(brush, part, &patch);
+  }
+}
+
+void Painter::Emit(const Brush& brush, const Polygon& polygon, const Patch* maskPatch) {
+  const Rect bounds = _worldToScreen.Bounds(polygon.bounds());
+  const Material material = MaterialOf(brush, polygon, bounds.width() * bounds.height());
+  const Affine toBrush = material.effects ? brush.toWorld.Inverse() : Affine();
+  const auto vertexOf = [&](const Polygon::Corner& corner) {
+    return Vertex{_worldToScreen * corner.position, corner.uv, Premultiplied(corner.color, brush.additive),
+                  maskPatch ? maskPatch->UvAt(_clips.back().mask->fromWorld * corner.position) : Vec2(0),
+                  toBrush * corner.position - brush.effectFrame.center()};
+  };
+
+  std::vector<Vertex>& vertices = _batches.For(material, bounds);
+  const Vertex first = vertexOf(polygon.begin()[0]);
+  Vertex previous = vertexOf(polygon.begin()[1]);
+  for (int i = 2; i < polygon.size(); ++i) {
+    const Vertex next = vertexOf(polygon.begin()[i]);
+    vertices.insert(vertices.end(), {first, previous, next});
+    previous = next;
+  }
+}
+
+Material Painter::MaterialOf(const Brush& brush, const Polygon& polygon, float screenShare) const {
+  Material material{.texture = brush.texture};
+  if (const auto& mask = _clips.back().mask) material.mask = mask->texture;
+  if (HasEffects(brush)) {
+    material.effects = *brush.effects;
+    material.effectSize = brush.effectFrame.size();
+  }
+  material.opaque = screenShare >= kLeastOpaqueShare && HidesWhatIsBehind(brush) && !material.mask &&
+                    std::ranges::all_of(polygon, [](const auto& corner) { return corner.color.a >= 1; });
+  return material;
+}
+
+}  // namespace engine
