@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/base/console.h"
 #include "engine/base/threads.h"
+#include "engine/render/texture.h"
 #include "engine/rig/rig_data.h"
 #include "engine/scene/template.h"
 
@@ -105,7 +106,7 @@ std::shared_ptr<Texture> Bundle::LoadPage(const std::string& atlas, int page) co
   const std::string entry = PageEntryOf(atlas, page);
   std::optional<std::string> bytes = _archive.Read(entry);
   if (!bytes) throw AssetError(entry + " is missing");
-  return nullptr;
+  return Texture::FromEncoded(entry + " of " + _name, std::move(*bytes));
 }
 
 std::vector<std::string> Bundle::NamesIn(std::string_view folder) const {
