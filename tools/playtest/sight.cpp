@@ -44,7 +44,7 @@ bool Responds(const Object& object) {
 /// The objects that take touches, front to back, each with the object that its presses go to.
 template <class Visit>
 void ForEachTouchable(const DisplayList& list, Visit visit) {
-  if (!World::Exists() || !EventSystem::enabled()) return;
+  if (!World::Exists() || !EventSystem::takesTouches()) return;
   for (auto item = list.items().rbegin(); item != list.items().rend(); ++item) {
     if (item->takesTouches)
       visit(item->graphic->object(), EventSystem::PressTarget(&item->graphic->object()));

@@ -36,6 +36,7 @@ inline constexpr char LEVELPASS_AD[] = "ab_test_levelpassad";
 namespace Const::Account {
 
 inline constexpr char ATTRIBUTION_DEV_KEY[] = "desktop000000000000000";
+inline constexpr char AD_PRODUCTION_ID[] = "000000000000000000000000";
 inline constexpr char STORE_APP_ID[] = "0000000000";
 inline constexpr char ANALYTICS_APP_ID[] = "desktop";
 inline constexpr char ANALYTICS_PROJECT_ID[] = "desktop";

@@ -29,10 +29,10 @@ std::string DescribeCurrentException() {
   try {
     throw;
   } catch (const std::exception& error) {
-    return fmt::format("{}: {}", Demangle(typeid(error).name()), error.what());
+    return fmt::format("{}: {}", DottedName(typeid(error).name()), error.what());
   } catch (...) {
     const std::type_info* type = abi::__cxa_current_exception_type();
-    return fmt::format("{}: not a standard exception", type ? Demangle(type->name()) : "unknown");
+    return fmt::format("{}: not a standard exception", type ? DottedName(type->name()) : "unknown");
   }
 }
 

@@ -19,16 +19,11 @@ struct Stack {
 
 thread_local Stack lastThrow;
 
-/// Turns "engine::Object::Find(int) const" into "engine.Object.Find (int)".
-std::string Signature(const char* symbol) {
-  if (!symbol) return "Local.function ()";
-  const std::string full = Demangle(symbol);
-  const std::size_t open = std::min(full.find('('), full.size());
-  std::string name = full.substr(0, open);
-  for (std::size_t at; (at = name.find("::")) != std::string::npos;) name.replace(at, 2, ".");
-  if (name.find('.') == std::string::npos) name.insert(0, "Global.");
-  return fmt::format("{} {}", name,
-                     open < full.size() ? full.substr(open, full.rfind(')') + 1 - open) : "()");
+/// Lambdas, routines and a file's own functions export no name; their offset tells a debugger which they are.
+std::string MethodName(const char* symbol) {
+  if (!symbol) return "Local.function";
+  const std::string name = DottedName(symbol);
+  return name.find('.') == std::string::npos ? "Global." + name : name;
 }
 
 std::string Describe(const Stack& stack) {
@@ -37,7 +32,7 @@ std::string Describe(const Stack& stack) {
     Dl_info info{};
     if (!dladdr(stack.frames[i], &info) || !info.dli_fname) continue;
     const std::string_view module = info.dli_fname;
-    text += fmt::format("{} (at {}:{})\n", Signature(info.dli_sname), module.substr(module.rfind('/') + 1),
+    text += fmt::format("{} () (at ./{}:{})\n", MethodName(info.dli_sname), module.substr(module.rfind('/') + 1),
                         static_cast<char*>(stack.frames[i]) - static_cast<char*>(info.dli_fbase));
   }
   return text;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-/// The calling thread's stack, a line to a frame: "Class.Method (arguments) (at module:offset)".
+/// The calling thread's stack, a line to a frame: "Class.Method () (at ./module:offset)".
 std::string CurrentStackTrace();
 
 /// The stack from which this thread last threw an exception, in the same form.

@@ -95,6 +95,7 @@ void Handle(const Touch& touch) {
 
 bool enabled() { return switchedOn; }
 void set_enabled(bool enabled) { switchedOn = enabled; }
+bool takesTouches() { return switchedOn || Input::isCovered(); }
 
 std::vector<Object*> RaycastAll(Vec2 position) {
   static DisplayList list;
@@ -107,10 +108,10 @@ Object* PressTarget(Object* touched) {
 }
 
 void Dispatch() {
-  for (const Touch& touch : Input::touches()) {
-    if (switchedOn) Handle(touch);
+  for (const Touch& touch : Input::allTouches()) {
+    if (takesTouches()) Handle(touch);
   }
-  if (!switchedOn) return End(false);
+  if (!takesTouches()) return End(false);
   if (Input::wheel() == 0) return;
   Object* under =
       Nearest<DragHandler>(Frontmost(Input::pointerPosition()), [](DragHandler&) { return true; });

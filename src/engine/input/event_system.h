@@ -49,6 +49,8 @@ namespace EventSystem {
 /// goes on reporting.
 bool enabled();
 void set_enabled(bool enabled);
+/// The switch is the game's, and does not hold for what the host covers it with.
+bool takesTouches();
 
 /// The objects that take a touch at this screen position, front to back.
 std::vector<Object*> RaycastAll(Vec2 position);

@@ -12,18 +12,29 @@ struct Frame {
   float wheel = 0;
   bool touching = false;
   bool back = false;
+  bool covered = false;
 };
 
 Frame current, pending;
+Ref<Referable> currentCover;
 
 }  // namespace
 
-std::span<const Touch> touches() { return current.touches; }
-bool isTouching() { return current.touching; }
+std::span<const Touch> touches() { return current.covered ? std::span<const Touch>() : allTouches(); }
+bool isTouching() { return current.touching && !current.covered; }
 Vec2 pointerPosition() { return current.pointer; }
-bool backPressed() { return current.back; }
+bool backPressed() { return current.back && !current.covered; }
 float wheel() { return current.wheel; }
 const std::string& typedText() { return current.text; }
+
+void CoverWith(Referable& cover) {
+  CancelTouch();
+  currentCover = &cover;
+}
+
+bool isCovered() { return current.covered; }
+std::span<const Touch> allTouches() { return current.touches; }
+bool backPressedOnCover() { return current.back && current.covered; }
 
 void PushTouch(TouchPhase phase, Vec2 position) {
   if (phase == TouchPhase::Began) {
@@ -52,6 +63,7 @@ void BeginFrame() {
   pending.text.clear();
   pending.wheel = 0;
   pending.back = false;
+  pending.covered = static_cast<bool>(currentCover);
 }
 
 void Reset() { current = pending = {}; }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/math.h"
+#include "engine/base/ref.h"
 
 namespace engine {
 
@@ -29,6 +30,15 @@ bool backPressed();
 float wheel();
 /// UTF-8, with '\b' for a deleted character and '\n' for the enter key.
 const std::string& typedText();
+
+/// Something of the host's lies over the game for as long as `cover` exists: a touch under way is cancelled,
+/// and from the next frame the functions above report no touch and no back key. The interface still gets its
+/// presses, so the cover must keep them from what is under it.
+void CoverWith(Referable& cover);
+bool isCovered();
+/// The touches, whether the game is covered or not.
+std::span<const Touch> allTouches();
+bool backPressedOnCover();
 
 // For the window and the playtest: what these report shows in the next frame.
 void PushTouch(TouchPhase phase, Vec2 position);

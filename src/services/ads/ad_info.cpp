@@ -3,13 +3,18 @@
 #include "core/records/player_data.h"
 #include "engine/base/time.h"
 #include "framework/time/date_util.h"
+#include "services/ads/game_ad_manager.h"
 
 using namespace Const::Value;
 
-void ADInfo::set_isRemoveAds(bool removed) { _isRemoveAds = removed; }
+void ADInfo::set_isRemoveAds(bool removed) {
+  _isRemoveAds = removed;
+  if (removed) GameAdManager::CloseAD(Placements::kBanner);
+}
 
 bool ADInfo::IsCanShowInterstital() {
   if (isRemoveAds() || !IsInterstitialDue()) return false;
+  if (!GameAdManager::IsCanShowAD(Placements::kInterstitial, "", true)) return false;
   lastInterstitalTime = engine::Time::time();
   lastInterstitalLevel = PlayerData::levelInfo().unlockIndex();
   return true;
