@@ -46,12 +46,12 @@ TEST_F(Managers, TheFirstSceneManagerWinsUntilItIsDestroyed) {
   Object& root = Object::Create("Root");
   Conductor& first = Object::Create("First", &root).AddComponent<Conductor>();
   const engine::Ref<Conductor> second = Object::Create("Second").AddComponent<Conductor>();
-  Frames();
+  Step();
   EXPECT_FALSE(second);
   EXPECT_EQ(&Conductor::instance(), &first);
   EXPECT_TRUE(root.persistent());
   first.Dispose();
-  Frames();
+  Step();
   EXPECT_EQ(Conductor::instance().object().name(), "Conductor_Singleton");
   EXPECT_THAT(warnings.lines(), ElementsAre("[Tessel-Conductor]  auto add component flag dont destroy on load!"));
 }
@@ -76,11 +76,11 @@ TEST_F(Managers, LoomRunsInOrderPastAFailureAndNeverInTheSameDrain) {
   Loom::QueueOnMainThread({this, [this] { Loom::QueueOnMainThread(Note("d")); }});
   Loom::QueueOnMainThread(Note("a"), 0.001f);
   Loom::QueueOnMainThread(Note("b"));
-  Frames();
+  Step();
   EXPECT_EQ(trace, "abc");
-  Frames(28);
+  Step(28);
   EXPECT_EQ(trace, "abcd");
-  Frames(2);
+  Step(2);
   EXPECT_EQ(trace, "abcdlate");
 }
 
@@ -94,7 +94,7 @@ TEST_F(Managers, LoomTakesEveryActionFromManyThreadsWithinItsLimit) {
       std::this_thread::sleep_for(std::chrono::milliseconds(3));
       --running;
     });
-    Frames();
+    Step();
   }
   Settle();
   EXPECT_EQ(trace.size(), 1000u);
@@ -125,7 +125,7 @@ TEST_F(Managers, APoolParksWhatItKeepsAndDestroysWhatItCannot) {
   EXPECT_TRUE(PoolHelper::Recycle(tiles[1].get()));
   EXPECT_FALSE(PoolHelper::Recycle(tiles[2].get()));
   tiles[1]->object().Destroy();
-  Frames();
+  Step();
   EXPECT_FALSE(tiles[2]);
 
   const LogCapture warnings(engine::LogType::Warning);

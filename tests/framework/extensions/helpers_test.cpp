@@ -24,7 +24,7 @@ using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 using Helpers = FrameworkTest;
 
-MATCHER_P2(IsAt, x, y, "") { return glm::distance(arg, Vec2(x, y)) < 0.01f; }
+MATCHER_P2(IsCloseTo, x, y, "") { return glm::distance(arg, Vec2(x, y)) < 0.01f; }
 
 TEST_F(Helpers, ListsShuffleKeepAndDrawWithoutLosingItems) {
   using namespace ListExtension;
@@ -50,18 +50,18 @@ TEST_F(Helpers, CurvesRunFromTheFirstPointToTheLast) {
   const auto smooth = GetSmoothPoints(open, 10);
   ASSERT_EQ(smooth.size(), 30u);
   EXPECT_THAT((std::array{smooth[0], smooth[14], smooth[29]}),
-              ElementsAre(IsAt(0, 0), IsAt(1, 2), IsAt(4, 0)));
-  EXPECT_THAT(PathControlPointGenerator(open).front(), IsAt(-1, -2));
-  EXPECT_THAT(PathControlPointGenerator(closed).front(), IsAt(4, 0));
+              ElementsAre(IsCloseTo(0, 0), IsCloseTo(1, 2), IsCloseTo(4, 0)));
+  EXPECT_THAT(PathControlPointGenerator(open).front(), IsCloseTo(-1, -2));
+  EXPECT_THAT(PathControlPointGenerator(closed).front(), IsCloseTo(4, 0));
   EXPECT_THAT(GetBeizerList(open[0], open[1], open[2], 4),
-              ElementsAre(IsAt(0, 0), IsAt(1.5, 1), testing::_, IsAt(4, 0)));
+              ElementsAre(IsCloseTo(0, 0), IsCloseTo(1.5, 1), testing::_, IsCloseTo(4, 0)));
 }
 
 TEST_F(Helpers, AnglesColoursAndGraphicsDevices) {
   EXPECT_FLOAT_EQ(Vector2Extension::Angle({0, 1}), 90);
   EXPECT_FLOAT_EQ(Vector2Extension::Angle({-1, 0}), -180);
   EXPECT_FLOAT_EQ(Vector3Extension::AngleOnXZ({0, 7, 1}), 90);
-  EXPECT_THAT(Vec2(Vector3Extension::RotateBy({1, 0, 0}, 90, {0, 0, 2})), IsAt(0, 1));
+  EXPECT_THAT(Vec2(Vector3Extension::RotateBy({1, 0, 0}, 90, {0, 0, 2})), IsCloseTo(0, 1));
 
   EXPECT_EQ(ColorExtension::ToColor("0XFF0000"), Color::Hex(0xFF0000));
   EXPECT_EQ(ColorExtension::ToColor("0f00"), Color::Hex(0x00FF00, 0));
@@ -96,7 +96,7 @@ TEST_F(Helpers, QueriesFindTheNearestColliderOfTheirKindAndLayer) {
 TEST_F(Helpers, RectanglesAndCanvasesOfLiveAndDestroyedObjects) {
   const engine::Ref<Object> view = Object::Create("View");
   view->set_placement({.pivot = {0, 0}, .anchoredPosition = {1, 1}, .sizeDelta = {2, 4}, .scale = {2, 1}});
-  EXPECT_THAT(RectTransformExtension::GetCenterPosition(*view), IsAt(3, 3));
+  EXPECT_THAT(RectTransformExtension::GetCenterPosition(*view), IsCloseTo(3, 3));
   EXPECT_FALSE(TransformExtension::IsPositionIn(view, {3.2f, 1}, true));
   EXPECT_TRUE(TransformExtension::IsPositionIn(view, {3.2f, 1}, true, 1.2f));
 
@@ -106,9 +106,9 @@ TEST_F(Helpers, RectanglesAndCanvasesOfLiveAndDestroyedObjects) {
   EXPECT_EQ(view->GetComponent<engine::Canvas>()->sortingLayer, engine::SortingLayer::Line);
   ComponentExtension::ChangeCanvasUnsorting(view, true);
   ObjectExtension::Destroy(GameObjectExtension::Inactive(view), 0.5f);
-  Frames(25);
+  Step(25);
   EXPECT_THAT(view->components(), ElementsAre());
-  Frames(10);
+  Step(10);
   EXPECT_FALSE(GameObjectExtension::Active(view));
   EXPECT_THROW(TransformExtension::GetWordRect(view), std::invalid_argument);
 }
@@ -120,15 +120,13 @@ TEST_F(Helpers, ScreensOfEveryShapeAreFitted) {
       {{1536, 2048}, 0, StretchType::Height, 0.866f},
       {{1080, 1920}, 96, StretchType::Height, 0.95f},
       {{2340, 1080}, 0, StretchType::Width, 1.104f}};
-  const Vec2 usual = engine::Screen::size();
   for (const auto& [size, notch, stretch, scale] : screens) {
     engine::RunShutdownActions();
     engine::Screen::Configure(size, {.top = notch});
-    EXPECT_THAT(Object::Create("Fitted").AddComponent<ScreenFit>().object().localScale(), IsAt(scale, scale));
+    EXPECT_THAT(Object::Create("Fitted").AddComponent<ScreenFit>().object().localScale(), IsCloseTo(scale, scale));
     EXPECT_EQ(ScreenSizeManager::instance().GetStretchType(), stretch);
-    EXPECT_THAT(ScreenSizeManager::instance().GetSpecificOffset(), IsAt(0, notch / 1.5f));
+    EXPECT_THAT(ScreenSizeManager::instance().GetSpecificOffset(), IsCloseTo(0, notch / 1.5f));
   }
-  engine::Screen::Configure(usual);
 }
 
 TEST_F(Helpers, TheProfilerAveragesItsLastSixtyTicks) {

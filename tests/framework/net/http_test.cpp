@@ -245,7 +245,7 @@ TEST_F(Http, NetworkTimeComesFromAReadableDateHeaderOnly) {
   engine::Calendar::Jump(engine::TimeSpan::FromDays(3));
   world.Simulate(120);
   fetch("unused");
-  Frames();
+  Step();
   EXPECT_EQ(trace, "Invalid res;isFectching;18:00;18:02;");
 
   EXPECT_EQ(TimeUtil::LocalToGMTString(start), "Mon, 15 Jan 2024 10:00:00 GMT");

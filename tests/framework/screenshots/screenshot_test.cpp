@@ -25,7 +25,7 @@ class Screenshots : public FrameworkTest {
   std::string Run(engine::Routine capture) {
     trace.clear();
     engine::Object::Create("Camera").AddComponent<engine::Behaviour>().StartRoutine(std::move(capture));
-    Frames();
+    Step();
     return engine::Files::Read(folder / trace).value_or("");
   }
 
@@ -65,13 +65,13 @@ TEST_F(Screenshots, TheBlindCoversTheWholeScreenAndLeavesAgain) {
   blind.onEnterCallback.Add(this, [this](TransitionBase&) { trace += "entered"; });
   blind.onExitCallback.Add(this, [this](TransitionBase&) { trace += "left"; });
   blind.Enter();
-  Frames(60);
+  Step(60);
   EXPECT_EQ(trace, "entered");
   EXPECT_LT(whiteShare(), 0.001f);
 
   trace.clear();
   blind.Exit();
-  Frames(60);
+  Step(60);
   EXPECT_EQ(trace, "left");
   EXPECT_EQ(whiteShare(), 1);
 }

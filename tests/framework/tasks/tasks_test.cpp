@@ -1,7 +1,5 @@
 #include <latch>
 
-#include "engine/base/time.h"
-#include "engine/scene/template.h"
 #include "framework/framework_fixture.h"
 #include "framework/scenes/scene_helper.h"
 #include "framework/tasks/coroutine_task_manager.h"
@@ -16,48 +14,44 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class Tasks : public FrameworkTest, private engine::AssetScope {
+class Tasks : public FrameworkTest {
  protected:
   Tasks() {
-    world.scenes().set_source([this](const std::string& name) { return engine::Template::Parse(name, R"(<Object name="Scene"/>)", *this); });
+    world.scenes().set_source([this](const std::string&) { return Parse("<Object/>"); });
     world.scenes().LoadAsync("First");
-    Frames();
+    Step();
     panel = engine::Object::Create("Panel").AddComponent<engine::Behaviour>();
   }
 
   CoroutineTask& NewTask() { return TaskHelper::Create<CoroutineTask>().SetBehaviour(panel); }
 
   engine::Ref<engine::Behaviour> panel;
-
- private:
-  engine::AssetPtr<engine::Sprite> FindSprite(std::string_view) const override { return {}; }
-  engine::AssetPtr<engine::RigData> FindRig(std::string_view) const override { return {}; }
 };
 
 TEST_F(Tasks, StepsRunInOrderAndFinishNoEarlierThanTheMinimum) {
   bool open = false;
   NewTask().SetMin(1).OnStart(Note("(")).OnFinish(Note(")")).Do(Note("a")).Delay(0.19f).Next(Note("b"))
       .Do(Note("c")).Delay([&] { return open; }).Next(Note("d")).Execute();
-  Frames(11);
+  Step(11);
   EXPECT_EQ(trace, "(a");
-  Frames();
+  Step();
   EXPECT_EQ(trace, "(abc");
   open = true;
-  Frames(47);
+  Step(47);
   EXPECT_EQ(trace, "(abcd");
-  Frames(2);
+  Step(2);
   EXPECT_EQ(trace, "(abcd)");
 }
 
 TEST_F(Tasks, AStaleHandleCannotCancelTheTasksNextUse) {
   CoroutineTask& task = NewTask();
   const TaskHandle stale = task.Delay().Execute();
-  Frames();
+  Step();
   ASSERT_EQ(&NewTask(), &task);
   const TaskHandle fresh = task.Delay().Next(Note("ran")).OnCancel(Note("cancelled")).Execute();
   stale.Cancel();
   EXPECT_TRUE(fresh.IsExecuting());
-  Frames();
+  Step();
   EXPECT_EQ(trace, "ran");
 }
 
@@ -71,9 +65,9 @@ TEST_F(Tasks, AStepMayCancelItsTaskAndTakeItAgain) {
       Delay(panel.get(), 0.1f, Note("new"));
     };
     task.Do({this, restart}).Next(Note("old")).OnCancel(Note("cancel,")).OnFinish(Note("finish")).Execute();
-    Frames(3);
+    Step(3);
     EXPECT_EQ(trace, "cancel,");
-    Frames(10);
+    Step(10);
     EXPECT_EQ(trace, "cancel,new");
   }
 }
@@ -81,7 +75,7 @@ TEST_F(Tasks, AStepMayCancelItsTaskAndTakeItAgain) {
 TEST_F(Tasks, MoreThanThePoolHoldsAllRun) {
   for (int i = 0; i < 120; ++i) Delay(panel.get(), 0, Note("x"));
   EXPECT_EQ(trace, "");
-  Frames(3);
+  Step(3);
   EXPECT_EQ(trace.size(), 120u);
 }
 
@@ -90,10 +84,10 @@ TEST_F(Tasks, AStoppedTaskIsRecycledSilentlyAtTheNextUnload) {
   const TaskHandle stopped = Delay(panel.get(), 0.5f, Note("stopped"));
   TaskHelper::Create<CoroutineTask>().Delay(1.5f).Next(Note("lasting")).Execute();
   panel->object().SetActive(false);
-  Frames(60);
+  Step(60);
   EXPECT_TRUE(stopped.IsExecuting());
   world.scenes().LoadAsync("Second");
-  Frames(60);
+  Step(60);
   EXPECT_FALSE(stopped);
   EXPECT_EQ(trace, "lasting");
   EXPECT_THAT(lines.lines(), Contains(HasSubstr("Recycle coroutine task [Panel-delay-0.5]")));
@@ -116,7 +110,7 @@ TEST_F(Tasks, ABackgroundTaskStopsBetweenActionsAndIsRecycledOnTheMainThread) {
   const TaskHandle finishing = TaskHelper::Create<RunableTask>().Do(step).OnFinish(step).Execute();
   ASSERT_TRUE(engine::BackgroundWork::WaitUntilIdle(20));
   EXPECT_TRUE(finishing);
-  Frames();
+  Step();
   EXPECT_FALSE(finishing);
 
   std::latch begun(1), cancelled(1);
@@ -140,20 +134,20 @@ TEST_F(Tasks, ASceneChangeKeepsItsOrderAndItsMinimumTime) {
   scenes.afterSceneChange.Add(this, [&](const std::string&, const std::string&) { trace += " after"; });
   scenes.LoadScene("Second", 0.79f, Note(" start"), Note(" end"));
   EXPECT_EQ(trace, "First>Second start");
-  Frames(47);
+  Step(47);
   scenes.LoadScene("Ignored");
-  Frames();
+  Step();
   EXPECT_EQ(trace, "First>Second start after end");
   EXPECT_EQ(scenes.currentSceneName(), "First");
-  Frames();
+  Step();
   EXPECT_EQ(scenes.currentSceneName(), "Second");
 
   engine::Callback<> proceed;
   scenes.LoadScene("First", 0, {}, {}, {this, [&](engine::Callback<> next) { proceed = next; }});
-  Frames(10);
+  Step(10);
   EXPECT_EQ(scenes.currentSceneName(), "Second");
   proceed();
-  Frames(3);
+  Step(3);
   EXPECT_EQ(scenes.currentSceneName(), "First");
   EXPECT_EQ(scenes.GetSceneCount("First"), 2);
 }
