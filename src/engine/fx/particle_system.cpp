@@ -46,8 +46,9 @@ void ParticleSystem::Draw(Painter& painter, const Color& tint) {
     Color color = particle.color * tint;
     color.a *= std::min({life / kFadeIn, 1.f, (1 - life) / kFadeOut});
     if (worldSpace) space.origin = particle.birthplace;
-    brush.toWorld = space * Affine::From(particle.position, particle.angle, Vec2(particle.size * Lerp(1, endScale, life)));
-    for (const Patch& patch : shape) painter.Draw(brush, patch, color);
+    brush.toWorld = space * Affine::From(particle.position, particle.angle,
+                                         Vec2(particle.size * Lerp(1, endScale, life)));
+    painter.Draw(brush, shape, color);
   }
 }
 
@@ -61,7 +62,8 @@ void ParticleSystem::Describe(Fields& fields) {
 
 // Seeded without the game's own generator, so that decoration never changes what a seed plays.
 void ParticleSystem::Awake() {
-  _random = RandomGenerator(std::hash<std::string>()(object().path()) + object().siblingIndex() + Time::frameCount());
+  _random = RandomGenerator(std::hash<std::string>()(object().path()) + object().siblingIndex() +
+                            Time::frameCount());
   const float most = (burst + rate * lifetime.y) * 2;
   _particles.reserve(std::min(static_cast<std::size_t>(std::max(most, 0.f)), kMostParticles));
 }

@@ -1,7 +1,5 @@
 #include "engine/render/painter.h"
 
-#include <algorithm>
-
 #include "engine/render/bitmap.h"
 
 namespace engine {
@@ -14,11 +12,11 @@ constexpr float kCoverSlack = 0.25f;
 
 std::array<std::uint8_t, 4> Premultiplied(const Color& color, bool additive) {
   const float alpha = glm::clamp(color.a, 0.f, 1.f);
-  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha), ToByte(additive ? 0 : alpha)};
+  return {ToByte(color.r * alpha), ToByte(color.g * alpha), ToByte(color.b * alpha),
+          ToByte(additive ? 0 : alpha)};
 }
 
 bool HasEffects(const Brush& brush) { return brush.effects && brush.effects->any(); }
-bool HidesWhatIsBehind(const Brush& brush) { return brush.opaque && !brush.additive && !HasEffects(brush); }
 bool IsUpright(const Affine& transform) { return transform.x.y == 0 && transform.y.x == 0; }
 
 }  // namespace
@@ -32,20 +30,31 @@ void Painter::Begin(const Rect& camera, Vec2 pixels) {
   _coversScreen = false;
 }
 
-void Painter::Draw(const Brush& brush, const Patch& patch, const Color& color) {
-  const Rect bounds = brush.toWorld.Bounds(patch.place);
-  if (!bounds.Overlaps(clip())) return;
-  if (HidesWhatIsBehind(brush) && color.a >= 1 && IsUpright(brush.toWorld) && !_clips.back().mask) {
-    const Vec2 uncovered = _clips.front().bounds.size() - bounds.Intersection(clip()).size();
-    if (glm::length(_worldToPixels.Direction(uncovered)) < kCoverSlack) {
-      _batches.Clear();
-      _coversScreen = true;
-    }
+void Painter::Draw(const Brush& brush, std::span<const Patch> patches, const Color& color) {
+  if (patches.empty()) return;
+  const Rect whole{patches.front().place.min, patches.back().place.max};
+  const Rect shown = brush.toWorld.Bounds(whole).Intersection(clip());
+  if (shown.empty()) return;
+
+  const Vec2 screen = _clips.front().bounds.size(), share = shown.size() / screen;
+  const bool solid =
+      brush.opaque && color.a >= 1 && !brush.additive && !HasEffects(brush) && !_clips.back().mask;
+  if (solid && IsUpright(brush.toWorld) &&
+      glm::length(_worldToPixels.Direction(screen - shown.size())) < kCoverSlack) {
+    _batches.Clear();
+    _coversScreen = true;
   }
-  Draw(brush, Polygon(patch, color));
+  Brush judged = brush;
+  judged.opaque = solid && share.x * share.y >= kLeastOpaqueShare;
+  for (const Patch& patch : patches) Fill(judged, Polygon(patch, color));
 }
 
-void Painter::Draw(const Brush& brush, Polygon polygon) {
+void Painter::Draw(Brush brush, const Polygon& polygon) {
+  brush.opaque = false;
+  Fill(brush, polygon);
+}
+
+void Painter::Fill(const Brush& brush, Polygon polygon) {
   polygon.Transform(brush.toWorld);
   polygon.ClipTo(clip());
   if (polygon.empty()) return;
@@ -56,7 +65,9 @@ void Painter::Draw(const Brush& brush, Polygon polygon) {
   }
 }
 
-void Painter::PushClip(const Rect& world) { _clips.push_back({clip().Intersection(world), _clips.back().mask}); }
+void Painter::PushClip(const Rect& world) {
+  _clips.push_back({clip().Intersection(world), _clips.back().mask});
+}
 
 void Painter::PushMask(const Texture* texture, const Patches& shape, const Affine& toWorld) {
   _clips.push_back({clip(), Shape{texture, shape, toWorld, toWorld.Inverse()}});
@@ -76,7 +87,7 @@ void Painter::DrawMasked(const Brush& brush, Polygon polygon, const Shape& mask)
 
 void Painter::Emit(const Brush& brush, const Polygon& polygon, const Patch* maskPatch) {
   const Rect bounds = _worldToScreen.Bounds(polygon.bounds());
-  const Material material = MaterialOf(brush, polygon, bounds.width() * bounds.height());
+  const Material material = MaterialOf(brush);
   const Affine toBrush = material.effects ? brush.toWorld.Inverse() : Affine();
   const auto vertexOf = [&](const Polygon::Corner& corner) {
     return Vertex{_worldToScreen * corner.position, corner.uv, Premultiplied(corner.color, brush.additive),
@@ -94,15 +105,13 @@ void Painter::Emit(const Brush& brush, const Polygon& polygon, const Patch* mask
   }
 }
 
-Material Painter::MaterialOf(const Brush& brush, const Polygon& polygon, float screenShare) const {
-  Material material{.texture = brush.texture};
+Material Painter::MaterialOf(const Brush& brush) const {
+  Material material{.texture = brush.texture, .opaque = brush.opaque};
   if (const auto& mask = _clips.back().mask) material.mask = mask->texture;
   if (HasEffects(brush)) {
     material.effects = *brush.effects;
     material.effectSize = brush.effectFrame.size();
   }
-  material.opaque = screenShare >= kLeastOpaqueShare && HidesWhatIsBehind(brush) && !material.mask &&
-                    std::ranges::all_of(polygon, [](const auto& corner) { return corner.color.a >= 1; });
   return material;
 }
 

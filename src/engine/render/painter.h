@@ -27,8 +27,12 @@ class Painter {
   /// Starts a picture of `camera`, in world units, that will be `pixels` large.
   void Begin(const Rect& camera, Vec2 pixels);
 
-  void Draw(const Brush& brush, const Patch& patch, const Color& color);
-  void Draw(const Brush& brush, Polygon polygon);
+  /// The patches tile a rectangle, from its bottom left corner to its top right one.
+  void Draw(const Brush& brush, std::span<const Patch> patches, const Color& color);
+  void Draw(const Brush& brush, const Patch& patch, const Color& color) {
+    Draw(brush, std::span(&patch, 1), color);
+  }
+  void Draw(Brush brush, const Polygon& polygon);
 
   /// Until the matching `Pop`, only what is inside shows.
   void PushClip(const Rect& world);
@@ -56,10 +60,12 @@ class Painter {
     std::optional<Shape> mask;
   };
 
+  /// From here on, an opaque brush is one that goes unblended.
+  void Fill(const Brush& brush, Polygon polygon);
   void DrawMasked(const Brush& brush, Polygon polygon, const Shape& mask);
   /// `polygon` is clipped and in world units; `maskPatch` is the part of the mask that it lies in.
   void Emit(const Brush& brush, const Polygon& polygon, const Patch* maskPatch);
-  Material MaterialOf(const Brush& brush, const Polygon& polygon, float screenShare) const;
+  Material MaterialOf(const Brush& brush) const;
 
   Batches _batches;
   GlyphCache _glyphs;

@@ -50,8 +50,8 @@ void TextBrush::DrawGlyph(const TextLayout::Character& character, const Color& c
     phase = static_cast<int>(steps - column * phases);
     emToWorld.origin = _pixelsToWorld * Vec2(column, std::round(pen.y));
   }
-  const GlyphCache::Entry& entry =
-      _painter.glyphs().Find(character.font, character.glyph, _beingScaled ? FixedSizeFor(pixelSize) : pixelSize, phase);
+  const GlyphCache::Entry& entry = _painter.glyphs().Find(
+      character.font, character.glyph, _beingScaled ? FixedSizeFor(pixelSize) : pixelSize, phase);
   if (entry.page) _painter.Draw({entry.page, emToWorld}, entry.patch, color);
 }
 
@@ -59,9 +59,11 @@ void TextBrush::DrawInline(const TextLayout::Character& character, const Sprite*
   const Vec2 corner = character.pen - Vec2(0, kInlineDrop * character.size);
   const Vec2 inset(kRuleInset * character.size, 0);
   const Patches shape =
-      sprite ? Patches::Stretched(*sprite, {corner, corner + sprite->size * (character.advance / sprite->size.x)})
-             : Patches::Plain({corner + inset, corner + Vec2(character.advance, kRuleThickness * character.size) - inset});
-  for (const Patch& patch : shape) _painter.Draw(Brush::Of(sprite, _toWorld), patch, color);
+      sprite ? Patches::Stretched(*sprite,
+                                  {corner, corner + sprite->size * (character.advance / sprite->size.x)})
+             : Patches::Plain({corner + inset,
+                               corner + Vec2(character.advance, kRuleThickness * character.size) - inset});
+  _painter.Draw(Brush::Of(sprite, _toWorld), shape, color);
 }
 
 }  // namespace engine

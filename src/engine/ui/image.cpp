@@ -31,15 +31,15 @@ void Image::Draw(Painter& painter, const Color& tint) {
   if (object().rect().empty() || !object().worldBounds().Overlaps(painter.clip())) return;
   const bool partial = type == Type::Filled && _fillAmount < 1;
   if (partial && fillMethod == FillMethod::Radial) return DrawRadially(painter, tint);
-  const Brush brush = BrushOf(*this);
-  for (const Patch& patch : partial ? Shape().Within(FilledPart()) : Shape()) painter.Draw(brush, patch, tint);
+  painter.Draw(BrushOf(*this), partial ? Shape().Within(FilledPart()) : Shape(), tint);
 }
 
 void Image::Describe(Fields& fields) {
   Graphic::Describe(fields);
   fields.Optional("sprite", _sprite).Choice("type", type, "simple sliced filled");
   fields.Choice("fillMethod", fillMethod, "horizontal vertical radial");
-  fields("fillAmount", _fillAmount)("fillReversed", fillReversed)("preserveAspect", preserveAspect)("cover", cover);
+  fields("fillAmount", _fillAmount)("fillReversed", fillReversed)("preserveAspect", preserveAspect)("cover",
+                                                                                                    cover);
 }
 
 Patches Image::Shape() const {
