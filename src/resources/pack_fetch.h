@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+#include "resources/asset_bundle_manager.h"
+
+/// Downloads the pack of a story or a month for someone who is watching, and calls `finish` however that
+/// goes. A success first fills `progress` and afterwards sets the background downloader going. A failure, or
+/// a refusal for want of a manifest, is told after a moment, so that a retry is seen to have been tried.
+/// Returns false for a refusal.
+bool FetchPack(std::string_view groupName, AssetBundleManager::DownloadProgress progress,
+               engine::Callback<bool> finish);
