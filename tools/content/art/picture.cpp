@@ -5,8 +5,6 @@
 namespace content {
 namespace {
 
-constexpr Box kStoryFrame{0, 0, 580, 640};
-
 int CountSections(const Element& element) {
   int count = element.Has("section") ? element.Integer("section") + 1 : 0;
   if (element.Has("section") && count < 1) element.Fail("sections count from 0");
@@ -54,7 +52,8 @@ Picture::Picture(const Element& source, const Kit& kit)
       _frame(source.Has("size") ? SizeOf(source) : kStoryFrame) {
   for (const Element& child : _artwork.root().children) {
     if (child.name == "chip") {
-      if (!_chips.emplace(child.Integer("section"), child).second) child.Fail("a second chip for one section");
+      if (!_chips.emplace(child.Integer("section"), child).second)
+        child.Fail("a second chip for one section");
     } else if (child.name == "icon") {
       _icon = child;
     } else if (child.name == "emblem") {

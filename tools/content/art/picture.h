@@ -8,6 +8,8 @@
 
 namespace content {
 
+inline constexpr Box kStoryFrame{0, 0, 580, 640};
+
 /// A <picture>: a still for the daily challenge, or a story's picture that grows section by section.
 class Picture {
  public:

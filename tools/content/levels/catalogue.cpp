@@ -4,10 +4,10 @@
 
 #include "content/base/error.h"
 #include "content/base/files.h"
+#include "content/base/lines.h"
 #include "content/levels/checker.h"
 #include "content/levels/curve.h"
 #include "content/levels/generator.h"
-#include "content/levels/lines.h"
 
 namespace content::levels {
 namespace {

@@ -47,9 +47,13 @@ struct Place {
   int levelsInSection;
 };
 
+const StoryShape& ShapeOf(int story) {
+  return kStoryShapes[std::min<size_t>(story, std::size(kStoryShapes) - 1)];
+}
+
 Place PlaceOf(int index) {
   for (int story = 0;; ++story) {
-    const StoryShape& shape = kStoryShapes[std::min<size_t>(story, std::size(kStoryShapes) - 1)];
+    const StoryShape& shape = ShapeOf(story);
     const int levels = shape.sections * shape.levelsInSection;
     if (index < levels) return {story, index % shape.levelsInSection, shape.levelsInSection};
     index -= levels;
@@ -66,6 +70,8 @@ Size SizeAt(int index, const Place& place) {
 }  // namespace
 
 int StoryOf(int index) { return PlaceOf(index).story; }
+
+int SectionCountOf(int story) { return ShapeOf(story).sections; }
 
 LevelPlan PlanLevel(int index) {
   const Place place = PlaceOf(index);

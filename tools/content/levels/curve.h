@@ -23,6 +23,9 @@ struct LevelPlan {
 /// The story (from 0) that a level belongs to.
 int StoryOf(int index);
 
+/// How many sections a story (from 0) has.
+int SectionCountOf(int story);
+
 /// Levels grow slowly from story to story. Within a section they swell towards its last level, which earns
 /// the picture piece, and the next section opens with a breather.
 LevelPlan PlanLevel(int index);

@@ -3,10 +3,10 @@
 #include <optional>
 
 #include "content/base/error.h"
+#include "content/base/lines.h"
 #include "content/base/strings.h"
 #include "content/levels/curve.h"
 #include "content/levels/level.h"
-#include "content/levels/lines.h"
 
 namespace content::levels {
 namespace {

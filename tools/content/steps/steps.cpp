@@ -7,6 +7,7 @@
 #include "content/steps/art.h"
 #include "content/steps/copies.h"
 #include "content/steps/texts.h"
+#include "content/stories/compile_stories.h"
 
 namespace content {
 namespace {
@@ -20,6 +21,7 @@ const std::vector<Step> kMakingSteps = {
     CompileAudio,
     CompileTexts,
     CompileLevels,
+    CompileStories,
     CopyFonts,
     CopyResources,
     CopyServerFiles,

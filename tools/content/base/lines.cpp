@@ -1,10 +1,10 @@
-#include "content/levels/lines.h"
+#include "content/base/lines.h"
 
 #include <sstream>
 
 #include "content/base/files.h"
 
-namespace content::levels {
+namespace content {
 
 std::vector<Line> ReadLines(const std::filesystem::path& file) {
   std::istringstream stream(ReadFile(file));
@@ -18,4 +18,4 @@ std::vector<Line> ReadLines(const std::filesystem::path& file) {
   return lines;
 }
 
-}  // namespace content::levels
+}  // namespace content

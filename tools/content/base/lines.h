@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace content::levels {
+namespace content {
 
 /// A line of a plain-text list, numbered from 1.
 struct Line {
@@ -15,4 +15,4 @@ struct Line {
 /// The lines of a file that are neither blank nor comments, which start with '#'.
 std::vector<Line> ReadLines(const std::filesystem::path& file);
 
-}  // namespace content::levels
+}  // namespace content
