@@ -2,8 +2,10 @@
 
 #include "engine/components.h"
 #include "framework/components.h"
+#include "host/components.h"
 
 void RegisterAllComponents() {
   engine::RegisterComponents();
   BaseFramework::RegisterComponents();
+  host::RegisterComponents();
 }

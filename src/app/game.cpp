@@ -52,11 +52,13 @@ Game::~Game() {
 
 void Game::Frame(double seconds, const std::function<void()>& draw) {
   if (_paused) return Time::AdvanceWhilePaused(seconds);
+  _desktop.BeginFrame();
   _world.Simulate(seconds);
   if (Time::frameCount() == 1) _world.NotifyFocus(true);
   if (draw) draw();
   _world.EndFrame();
   Prefs::CommitFrame();
+  _desktop.EndFrame();
 }
 
 void Game::SetPaused(bool paused) {

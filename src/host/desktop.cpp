@@ -4,6 +4,7 @@
 #include "engine/net/network.h"
 #include "host/device_classes.h"
 #include "host/hash_map.h"
+#include "host/reports/crash_reports.h"
 
 namespace host {
 
@@ -42,6 +43,13 @@ void Desktop::RegisterClasses(const DesktopOptions& options) {
   Register(QuitClass(options.quit));
   Register(ShareClass(_launcher));
   Register(_notifications.BridgeClass());
+  Register(_identity.IdentifierClass());
+  Register(_identity.PushClass());
+  Register(_analytics.AppClass());
+  Register(_analytics.SocialClass());
+  Register(_analytics.AttributionClass());
+  std::ranges::for_each(CrashReportClasses(engine::DataFolder::File("logs/crashes.jsonl")), Register);
+  std::ranges::for_each(_ads.BridgeClasses(), Register);
 }
 
 }  // namespace host

@@ -7,10 +7,14 @@
 
 #include "engine/base/work_queue.h"
 #include "engine/storage/data_folder.h"
+#include "host/ads/ad_network.h"
+#include "host/device_identity.h"
+#include "host/dispatcher.h"
 #include "host/embedded_server.h"
 #include "host/faults.h"
 #include "host/launcher.h"
 #include "host/notifications.h"
+#include "host/reports/analytics.h"
 
 namespace host {
 
@@ -35,6 +39,11 @@ class Desktop {
   explicit Desktop(const DesktopOptions& options);
   ~Desktop();
 
+  /// Called around each frame of the world: the stand-ins take their turn then.
+  void BeginFrame() { _dispatcher.BeginFrame(); }
+  void EndFrame() { _dispatcher.EndFrame(); }
+
+  DeviceIdentity& identity() { return _identity; }
   Faults& faults() { return _faults; }
   Launcher& launcher() { return _launcher; }
   Notifications& notifications() { return _notifications; }
@@ -52,7 +61,12 @@ class Desktop {
   Launcher _launcher;
   Notifications _notifications;
   std::optional<EmbeddedServer> _server;
+  DeviceIdentity _identity{engine::DataFolder::File("device_id"), _dispatcher};
+  Analytics _analytics{engine::DataFolder::File("logs"), _faults, _dispatcher, _identity};
+  AdNetwork _ads{_faults, _dispatcher};
   Registration _registration;
+  // The threads come last, so that they end before the stand-ins that they call.
+  Dispatcher _dispatcher{_faults};
   engine::WorkQueue _uiThread;
 };
 

@@ -1,0 +1,10 @@
+#include "host/components.h"
+
+#include "engine/scene/component_registry.h"
+#include "host/ads/sample_ad.h"
+
+namespace host {
+
+void RegisterComponents() { engine::ComponentRegistry::Add<BannerAd, FullScreenAd>(); }
+
+}  // namespace host
