@@ -36,7 +36,8 @@ class Video {
       SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else {
       // Left to itself, SDL falls back on a driver that shows nothing.
-      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+      const char* drivers = SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+      SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_DEFAULT);
     }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       throw WindowError(std::string("there is no display to open a window on (") + SDL_GetError() + ")");
@@ -63,8 +64,8 @@ SDL_Window* OpenWindow(const Window::Options& options) {
   }
   const glm::ivec2 size = options.size ? glm::ivec2(*options.size) : DefaultSize(options.hidden);
   const Uint32 flags = options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                          SDL_WINDOW_OPENGL | flags);
+  return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                          size.y, SDL_WINDOW_OPENGL | flags);
 }
 
 /// Where the screen goes in a window of this size: as large as fits, in the middle, on whole pixels.
@@ -135,8 +136,8 @@ void Window::SetIcon(const Sprite& icon) {
   const glm::ivec2 corner(glm::round(Vec2(icon.uv.min.x, 1 - icon.uv.max.y) * pageSize));
   const glm::ivec2 size(glm::round(icon.uv.size() * pageSize));
   Bitmap pixels = page.Crop(corner.x, corner.y, size.x, size.y);
-  SDL_Surface* surface =
-      SDL_CreateRGBSurfaceWithFormatFrom(pixels.bytes().data(), size.x, size.y, 32, size.x * 4, SDL_PIXELFORMAT_RGBA32);
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.bytes().data(), size.x, size.y, 32,
+                                                            size.x * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(_parts->window.get(), surface);
   SDL_FreeSurface(surface);
 }
