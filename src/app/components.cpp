@@ -3,9 +3,11 @@
 #include "engine/components.h"
 #include "framework/components.h"
 #include "host/components.h"
+#include "ui/components.h"
 
 void RegisterAllComponents() {
   engine::RegisterComponents();
   BaseFramework::RegisterComponents();
   host::RegisterComponents();
+  RegisterToolkitComponents();
 }

@@ -35,7 +35,6 @@ class RemoteResDownloadManager : public BaseFramework::MonoSingleton<RemoteResDo
 
  private:
   void OnSingletonInit() override;
-  void Start() override { startDownloadConfig(); }
   void OnApplicationFocus(bool focused) override;
   void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;

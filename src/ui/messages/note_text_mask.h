@@ -40,6 +40,7 @@ class NoteTextMask : public engine::Behaviour {
   void Describe(engine::Fields& fields) override;
 
  private:
+  void OnAttached() override;
   void Awake() override;
   void OnEnable() override;
 

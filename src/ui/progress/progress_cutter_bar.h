@@ -27,6 +27,7 @@ class ProgressCutterBar : public engine::Behaviour {
 
  private:
   void Awake() override;
+  void SetText(std::string_view text);
   engine::Routine Progress(float progress, float time, engine::Callback<> onProgressComplete);
 
   engine::Ref<ProgressCutterImage> _progressImg;

@@ -8,7 +8,8 @@
 
 namespace engine {
 class RigGraphic;
-}
+class RigPlayer;
+}  // namespace engine
 
 /// The cover over every change of scene: a turning page between the page scenes, otherwise a curtain. Touches
 /// are off while it is up. Scene controllers begin their work from `onExitCallback`.
@@ -49,8 +50,8 @@ class SceneTransitionManager : public BaseFramework::TransitionBase {
  private:
   void Awake() override;
 
-  void ShowPaper();
-  void CloseCurtain();
+  engine::RigPlayer& ShowPaper();
+  engine::RigPlayer& ShowCurtain();
 
   static inline engine::Ref<SceneTransitionManager> _instance;
 

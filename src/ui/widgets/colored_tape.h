@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/ui/graphic.h"
+#include "engine/ui/mesh_graphic.h"
 
 namespace BaseFramework::UI {
 
 /// Fills its rectangle with a gradient through `colors`, from the top down or from the left.
-class ColoredTape : public engine::Graphic {
+class ColoredTape : public engine::MeshGraphic {
  public:
   enum class DrawDirection { Vertical, Horizontal };
 
@@ -16,7 +16,7 @@ class ColoredTape : public engine::Graphic {
 
   engine::Vec2 rectSize() const { return object().size(); }
 
-  void Draw(engine::Painter& painter, const engine::Color& tint) override;
+  void OnPopulateMesh(engine::Mesh& mesh) override;
   void Describe(engine::Fields& fields) override;
 };
 

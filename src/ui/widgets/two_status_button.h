@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/behaviour.h"
+#include "engine/ui/image.h"
 
 namespace BaseFramework::UI {
 
@@ -16,6 +16,7 @@ class TwoStatusButton : public engine::Behaviour {
   void Awake() override;
   void Flip();
 
+  engine::Ref<engine::Image> _image;
   engine::AssetPtr<engine::Sprite> _activeSprite;
 };
 
