@@ -7,6 +7,7 @@
 #include "content/art/picture.h"
 #include "content/base/files.h"
 #include "content/build/build.h"
+#include "content/challenge/compile_challenge.h"
 #include "content/rig/puppet.h"
 #include "content/rig/rig_compiler.h"
 #include "content/steps/story_art.h"
@@ -16,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kPicturesPerMonth = 4;
 
 SpriteSource ReadSprite(const Artwork& artwork, const Element& element) {
   if (element.name != "sprite") element.Fail("<sprites> holds only <defs>, <part> and <sprite>");

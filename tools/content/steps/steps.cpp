@@ -2,6 +2,7 @@
 
 #include "content/audio/compile_audio.h"
 #include "content/build/build.h"
+#include "content/challenge/compile_challenge.h"
 #include "content/layouts/compile_layouts.h"
 #include "content/levels/compile_levels.h"
 #include "content/steps/art.h"
@@ -22,6 +23,7 @@ const std::vector<Step> kMakingSteps = {
     CompileTexts,
     CompileLevels,
     CompileStories,
+    CompileChallenge,
     CopyFonts,
     CopyResources,
     CopyServerFiles,

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "content/base/xml.h"
+
+namespace content {
+
+class Build;
+
+inline constexpr int kPicturesPerMonth = 4;
+
+/// Compiles each challenge/MM/ into the tables "DC_verse_MM" and "DC_quiz_MM" of the group "dc/dc_MM".
+void CompileChallenge(Build& build);
+
+/// The verse table of a `<month>`: a row for each reference of each picture.
+std::string VerseRows(const Element& source, int month);
+
+}  // namespace content

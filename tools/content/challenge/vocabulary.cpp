@@ -1,0 +1,92 @@
+#include "content/challenge/vocabulary.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+
+#include "content/base/lines.h"
+#include "content/base/strings.h"
+#include "content/scripture/bible.h"
+
+namespace content {
+namespace {
+
+bool IsInWord(unsigned char letter) { return std::isalpha(letter) || letter == '\'' || letter == '-'; }
+
+/// All punctuation is alike to the grammar of the word beside it.
+std::string_view AsNeighbour(std::string_view token) { return IsInWord(token.front()) ? token : "."; }
+
+}  // namespace
+
+std::vector<std::string_view> Tokenize(std::string_view text) {
+  std::vector<std::string_view> tokens;
+  while (!text.empty()) {
+    const size_t length = std::max<size_t>(std::ranges::find_if_not(text, IsInWord) - text.begin(), 1);
+    if (text.front() != ' ') tokens.push_back(text.substr(0, length));
+    text.remove_prefix(length);
+  }
+  return tokens;
+}
+
+Vocabulary::Vocabulary(const std::filesystem::path& folder) {
+  ReadClasses(folder / "words.txt");
+  for (const Line& line : ReadLines(folder / "avoided.txt")) {
+    for (const std::string& word : Split(line.text, " ")) _avoided.insert(word);
+  }
+  StudyBible();
+}
+
+void Vocabulary::ReadClasses(const std::filesystem::path& file) {
+  for (const auto& [number, text] : ReadLines(file)) {
+    WordClass wordClass;
+    for (const std::string& group : Split(text, " ")) {
+      wordClass.push_back(Split(group, "/"));
+      for (const std::string& word : wordClass.back()) {
+        if (!_entries.emplace(word, Entry{_classes.size()}).second) {
+          throw ContentError({file, number}, fmt::format("'{}' is listed twice", word));
+        }
+      }
+    }
+    _classes.push_back(std::move(wordClass));
+  }
+}
+
+void Vocabulary::StudyBible() {
+  for (const Verse& verse : Bible::KingJames().verses()) {
+    const std::vector<std::string_view> tokens = Tokenize(verse.text);
+    for (size_t i = 1; i + 1 < tokens.size(); ++i) {
+      const auto found = _entries.find(tokens[i]);
+      if (found == _entries.end()) continue;
+      Entry& entry = found->second;
+      ++entry.frequency;
+      entry.follows.insert(AsNeighbour(tokens[i - 1]));
+      entry.precedes.insert(AsNeighbour(tokens[i + 1]));
+    }
+  }
+}
+
+int Vocabulary::Frequency(std::string_view word) const {
+  const auto found = _entries.find(word);
+  return found == _entries.end() ? 0 : found->second.frequency;
+}
+
+std::vector<std::string> Vocabulary::Rivals(std::string_view before, std::string_view word, std::string_view after,
+                                            const std::vector<std::string_view>& context) const {
+  const auto found = _entries.find(word);
+  if (found == _entries.end()) return {};
+  const auto isTaken = [&](const std::string& other) { return other == word || std::ranges::count(context, other) > 0; };
+  const auto fits = [&](const std::string& other) {
+    const Entry& entry = _entries.at(other);
+    return entry.follows.contains(AsNeighbour(before)) && entry.precedes.contains(AsNeighbour(after));
+  };
+
+  std::vector<std::string> rivals;
+  for (const Synonyms& synonyms : _classes[found->second.wordClass]) {
+    if (std::ranges::any_of(synonyms, isTaken)) continue;
+    if (const auto rival = std::ranges::find_if(synonyms, fits); rival != synonyms.end()) rivals.push_back(*rival);
+  }
+  return rivals;
+}
+
+}  // namespace content

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace content {
+
+/// The words and punctuation marks of a text, as views into it. A possessive is one word.
+std::vector<std::string_view> Tokenize(std::string_view text);
+
+/// The words that may be blanked out of a verse, in classes of one kind and grammar, with the company that
+/// each keeps in the King James text; and the words that make a verse unfit for a question.
+class Vocabulary {
+ public:
+  /// Reads words.txt and avoided.txt of `folder`.
+  explicit Vocabulary(const std::filesystem::path& folder);
+
+  bool IsAvoided(std::string_view word) const { return _avoided.contains(word); }
+  /// How often the Bible has a word of the classes; 0 for any other word.
+  int Frequency(std::string_view word) const;
+
+  /// Wrong answers that read as well as `word` between `before` and `after`: words of its class that the Bible
+  /// has after the one and before the other. None is a synonym of `word`, of another, or of a word of `context`.
+  std::vector<std::string> Rivals(std::string_view before, std::string_view word, std::string_view after,
+                                  const std::vector<std::string_view>& context) const;
+
+ private:
+  using Synonyms = std::vector<std::string>;
+  using WordClass = std::vector<Synonyms>;
+
+  struct Entry {
+    size_t wordClass = 0;
+    int frequency = 0;
+    std::set<std::string_view> follows = {};
+    std::set<std::string_view> precedes = {};
+  };
+
+  void ReadClasses(const std::filesystem::path& file);
+  void StudyBible();
+
+  std::vector<WordClass> _classes;
+  std::map<std::string, Entry, std::less<>> _entries;
+  std::set<std::string, std::less<>> _avoided;
+};
+
+}  // namespace content
