@@ -10,8 +10,9 @@
 namespace content {
 namespace {
 
-/// Fewer words and marks than this give too little to go on.
-constexpr size_t kMinTokens = 9;
+/// Fewer characters than these give too little to go on. Part of a verse needs more than a whole one.
+constexpr size_t kMinVerseLength = 40;
+constexpr size_t kMinPartLength = 70;
 constexpr int kMaxAnswerUsesInMonth = 4;
 /// The characters around an excerpt, its reference aside: quotation marks, ellipses, a space and brackets.
 constexpr size_t kFrameLength = 7;
@@ -36,7 +37,8 @@ std::vector<std::string_view> Excerpts(std::string_view text, size_t limit) {
 /// In quotation marks, with an ellipsis at an end where the sentence runs on.
 std::string Quoted(std::string text) {
   if (std::islower(static_cast<unsigned char>(text.front()))) text.insert(0, "…");
-  if (text.ends_with(',') || text.ends_with(':') || text.ends_with(';')) text.replace(text.size() - 1, 1, "…");
+  if (text.ends_with(',') || text.ends_with(':') || text.ends_with(';'))
+    text.replace(text.size() - 1, 1, "…");
   return fmt::format("“{}”", text);
 }
 
@@ -53,10 +55,13 @@ std::string WordingOf(std::string_view excerpt) {
 
 std::optional<Question> BlankMaker::Make(const Verse& verse) {
   const auto isAvoided = [&](std::string_view word) { return _vocabulary.IsAvoided(word); };
-  if (_usedVerses.contains(&verse) || std::ranges::any_of(Tokenize(verse.text), isAvoided)) return std::nullopt;
+  if (_usedVerses.contains(&verse) || std::ranges::any_of(Tokenize(verse.text), isAvoided))
+    return std::nullopt;
 
   const std::string reference = verse.Reference();
-  for (const std::string_view excerpt : Excerpts(verse.text, Question::kMaxTextLength - kFrameLength - reference.size())) {
+  for (const std::string_view excerpt :
+       Excerpts(verse.text, Question::kMaxTextLength - kFrameLength - reference.size())) {
+    if (excerpt.size() < (excerpt == verse.text ? kMinVerseLength : kMinPartLength)) continue;
     std::optional<Question> question = BlankOut(excerpt);
     if (!question || !_usedWordings.insert(WordingOf(excerpt)).second) continue;
     _usedVerses.insert(&verse);
@@ -69,12 +74,11 @@ std::optional<Question> BlankMaker::Make(const Verse& verse) {
 
 std::optional<Question> BlankMaker::BlankOut(std::string_view excerpt) const {
   const std::vector<std::string_view> tokens = Tokenize(excerpt);
-  if (tokens.size() < kMinTokens) return std::nullopt;
-
   std::optional<Question> best;
   for (size_t i = 1; i + 1 < tokens.size(); ++i) {
     const std::string_view word = tokens[i];
-    if (IsWornOut(word) || std::ranges::count(tokens, word) > 1) continue;
+    if (_vocabulary.Frequency(word) == 0 || IsWornOut(word)) continue;
+    if (std::ranges::count(tokens, word, WordingOf) > 1) continue;
     if (best && _vocabulary.Frequency(word) >= _vocabulary.Frequency(best->right)) continue;
     std::vector<std::string> rivals = _vocabulary.Rivals(tokens[i - 1], word, tokens[i + 1], tokens);
     if (rivals.size() < Question::kWrongAnswerCount) continue;
