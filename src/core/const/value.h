@@ -33,6 +33,7 @@ inline constexpr int EXTRA_WORD_REWARD_LIMIT_COUNT = 2;
 inline constexpr int SHOW_INSPIRE_COUNT = 5;
 
 inline constexpr int GUIDE_LEVEL_1 = 0;
+inline constexpr int GUIDE_LEVEL_1_LOOPS = -1;
 inline constexpr int GUIDE_LEVEL_RE_STORY = 1;
 inline constexpr int GUIDE_LEVEL_RE_LOOPS = 2;
 inline constexpr int GUIDE_CHECK_RE_TIME = 10;
