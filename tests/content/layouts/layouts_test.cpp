@@ -27,6 +27,15 @@ TEST(LayoutParts, TheUserFillsParametersOverridesFieldsAndLandsInTheSlot) {
                               .ToXml());
 }
 
+TEST(LayoutParts, APartsOwnSlotReplacesThatOfThePartItIsBuiltOn) {
+  LayoutParts parts;
+  parts.Add(ParseXml(R"(<Parts><Part name="bare"><Object><Slot/></Object></Part>
+    <Part name="frame"><Object use="bare"><Object name="panel"><Slot/></Object></Object></Part></Parts>)",
+                     {}));
+  EXPECT_EQ(parts.Expand(ParseXml(R"(<Object use="frame"><Object name="mine"/></Object>)", {})).ToXml(),
+            ParseXml(R"(<Object><Object name="panel"><Object name="mine"/></Object></Object>)", {}).ToXml());
+}
+
 TEST(CompileLayouts, ABrokenLayoutFailsWithItsFileAndLine) {
   const std::pair<std::string, std::string> cases[] = {
       {R"(<Object use="nothing"/>)", "no part 'nothing'"},

@@ -17,13 +17,18 @@ void Substitute(Element& element, const Parameters& parameters) {
   for (Element& child : element.children) Substitute(child, parameters);
 }
 
+bool HasSlot(const Element& element) {
+  return element.name == "Slot" || std::ranges::any_of(element.children, HasSlot);
+}
+
 /// Puts `objects` before the first <Slot> at or below `element`. The slot stays, for a part built on this
-/// one.
+/// one, unless the objects bring their own.
 bool FillSlot(Element& element, const std::vector<Element>& objects) {
-  const auto slot = std::ranges::find(element.children, "Slot", &Element::name);
+  auto slot = std::ranges::find(element.children, "Slot", &Element::name);
   if (slot == element.children.end()) {
     return std::ranges::any_of(element.children, [&](Element& child) { return FillSlot(child, objects); });
   }
+  if (std::ranges::any_of(objects, HasSlot)) slot = element.children.erase(slot);
   element.children.insert(slot, objects.begin(), objects.end());
   return true;
 }
@@ -80,7 +85,7 @@ Element LayoutParts::Include(Element user, int depth) const {
   if (depth > kDeepestInclude) user.Fail("parts use each other in a circle");
   for (Element& child : user.children) {
     const bool usesPart = child.Has("use");
-    const bool passesSlotOn = std::ranges::count(child.children, "Slot", &Element::name) > 0;
+    const bool passesSlotOn = HasSlot(child);
     child = Include(std::move(child), depth + 1);
     if (usesPart && !passesSlotOn) RemoveSlots(child);
   }
