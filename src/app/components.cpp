@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "core/components.h"
 #include "engine/components.h"
 #include "framework/components.h"
 #include "host/components.h"
@@ -10,4 +11,5 @@ void RegisterAllComponents() {
   BaseFramework::RegisterComponents();
   host::RegisterComponents();
   RegisterToolkitComponents();
+  RegisterCoreComponents();
 }

@@ -7,6 +7,7 @@ namespace engine::Application {
 
 std::string_view version();
 inline constexpr std::string_view kProductName = "Vellumark Quest";
+inline constexpr std::string_view kDeviceModel = "Desktop";
 inline constexpr std::string_view kIdentifier = "com.vellumark.quest";
 
 /// The most frames a second that the window draws.

@@ -1,15 +1,43 @@
 #include "playtest/head_start.h"
 
+#include "core/debug/debug_actions.h"
+#include "core/records/player_data.h"
 #include "engine/storage/prefs.h"
+#include "engine/time/calendar.h"
 #include "playtest/session.h"
 
 namespace playtest {
+namespace {
 
-using namespace engine;
+struct Tutorial {
+  Stored<bool> GuideInfo::*isDone;
+  /// The levels passed by a player who has it behind them.
+  int levelsPassed;
+};
+
+constexpr Tutorial kTutorials[] = {
+    {&GuideInfo::isFilmHeadDone, 0},   {&GuideInfo::isHomeGuideDone, 1},       {&GuideInfo::isQuizGuideDone, 2},
+    {&GuideInfo::isExtraGuideDone, 3}, {&GuideInfo::isHintGuideDone, 4},       {&GuideInfo::isArchiveButtonShowed, 5},
+    {&GuideInfo::isAchieveGuideDone, 5}, {&GuideInfo::isBonusGuideDone, 6},    {&GuideInfo::isDCGuideDone, 9},
+    {&GuideInfo::isGameDCGuideDone, 10}, {&GuideInfo::isDailyBonusGuideDone, 13}, {&GuideInfo::isStickGuideDone, 36}};
+
+/// The player has been here earlier today, so nothing that greets a new day is due.
+void LogInEarlier() {
+  TimeInfo& times = PlayerData::timeInfo();
+  times.firstLoginTime = engine::Calendar::Today();
+  times.lastLoginTime = engine::Calendar::Today();
+  times.loginDayCount = 1;
+}
+
+}  // namespace
 
 void GiveHeadStart(int levelIndex) {
-  if (Prefs::HasKey("AppVersion")) throw Failure("--level needs an empty data folder");
-  Prefs::SetInt("UnlockLevelIndex", levelIndex);
+  if (engine::Prefs::HasKey(Const::PrefsKey::APP_VERSION)) throw Failure("--level needs an empty data folder");
+  PlayerData::versionInfo().UpdateAppVersion();
+  PlayerData::settingInfo().isCCPAAccepted = true;
+  LogInEarlier();
+  DebugActions::JumpToLevel(levelIndex + 1);
+  for (const Tutorial& tutorial : kTutorials) PlayerData::guideInfo().*tutorial.isDone = levelIndex >= tutorial.levelsPassed;
 }
 
 }  // namespace playtest

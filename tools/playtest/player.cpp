@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/storage/prefs.h"
+#include "core/records/player_data.h"
 #include "playtest/level_sight.h"
 #include "playtest/sight.h"
 
@@ -22,7 +22,7 @@ constexpr double kGlance = 0.25;
 constexpr std::string_view kWaysOn[] = {"accept", "adClose",  "adSkip", "skip", "stop",  "claim", "continue",
                                         "next",   "download", "retry",  "ok",   "later", "close", "play"};
 
-int LevelsPassed() { return Prefs::GetInt("UnlockLevelIndex"); }
+int LevelsPassed() { return PlayerData::levelInfo().unlockIndex(); }
 
 /// Taps the best way on. In a dialog that offers none of the usual ones, any of its buttons will do.
 bool TapWayOn(Session& session) {

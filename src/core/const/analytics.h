@@ -98,6 +98,8 @@ struct SCR_STORY_LEVEL_SELECT : ABSName<SCR_STORY_LEVEL_SELECT> {
   static constexpr char CLICK_ANDROID_BACK[] = "click_android_back";
 };
 
+struct SCR_HOME : ABSName<SCR_HOME> {};
+
 struct SCR_LOADING : ABSName<SCR_LOADING> {};
 
 struct SCR_BACKGROUND_STORY : ABSName<SCR_BACKGROUND_STORY> {

@@ -22,6 +22,14 @@ struct Freer {
   void operator()(auto* handle) const { free(handle); }
 };
 
+std::string EncodeForm(const HttpRequest& request) {
+  std::string text;
+  for (const auto& [name, value] : request.form) {
+    text += (text.empty() ? "" : "&") + Http::Escape(name) + "=" + Http::Escape(value);
+  }
+  return text;
+}
+
 /// One request on handles of its own. It is driven through the multi interface, whose wait can be woken,
 /// so that an abort takes effect at once even while the server is silent.
 class Transfer {
@@ -55,6 +63,7 @@ class Transfer {
     Set(CURLOPT_FOLLOWLOCATION, 1L);
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
     Set(CURLOPT_NOSIGNAL, 1L);
+    if (!_request.form.empty()) Set(CURLOPT_COPYPOSTFIELDS, EncodeForm(_request).c_str());
     Set(CURLOPT_WRITEFUNCTION, &Transfer::OnBytes);
     Set(CURLOPT_WRITEDATA, this);
     if (_request.url.starts_with("http://127.0.0.1:")) Set(CURLOPT_PROXY, "");

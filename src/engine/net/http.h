@@ -14,7 +14,7 @@ namespace engine {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
-/// A GET of an http or https address. Redirects are followed and certificates verified.
+/// A GET, or with a form a POST, of an http or https address. Redirects are followed and certificates verified.
 struct HttpRequest {
   std::string url;
   HttpHeaders headers;
@@ -22,6 +22,8 @@ struct HttpRequest {
   std::optional<std::int64_t> rangeStart;
   /// How long the server may stay silent, whether connecting, answering or sending.
   std::chrono::milliseconds timeout = std::chrono::seconds(60);
+  /// The names and values of the fields to post.
+  std::vector<std::pair<std::string, std::string>> form;
 };
 
 /// How a transfer ended. `Complete` says nothing about the status.

@@ -1,0 +1,34 @@
+#include "core/home/home_dialogs.h"
+
+#include "core/const/analytics.h"
+#include "core/const/screens.h"
+#include "core/records/player_data.h"
+#include "services/analytics/analytics_util.h"
+#include "ui/dialogs/dialog_manager.h"
+
+using namespace Const::Analytics;
+
+namespace {
+
+constexpr int kFirstStoryWithDailyBonus = 2;
+
+bool CheckAchieveGuide(int fromLevel) {
+  if (PlayerData::guideInfo().isAchieveGuideDone() || PlayerData::levelInfo().unlockIndex() < fromLevel) return false;
+  DialogManager::instance().Open("AchieveGuide");
+  return true;
+}
+
+bool CheckDailyRewardDialog() {
+  Stored<bool>& isDue = PlayerData::timeInfo().isShouldShowDailyReward;
+  if (!isDue() || PlayerData::storyInfo().unlockStoryIndex() < kFirstStoryWithDailyBonus) return false;
+  DialogManager::instance().Open(Const::Dialog::DAILY_BONUS);
+  isDue = false;
+  AnalyticsUtil::LogEvent(DLG_DAILY_REWARD::NAME, COMMON::SHOW_FROM, "home");
+  return true;
+}
+
+}  // namespace
+
+bool HomeDialogs::OpenFirstDue(int achieveGuideLevel) {
+  return CheckAchieveGuide(achieveGuideLevel) || CheckDailyRewardDialog();
+}

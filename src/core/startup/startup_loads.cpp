@@ -1,0 +1,58 @@
+#include "core/startup/startup_loads.h"
+
+#include "core/const/asset_bundle.h"
+#include "core/const/screens.h"
+#include "core/film/filmhead_manager.h"
+#include "core/levels/level_manager.h"
+#include "core/records/player_data.h"
+#include "resources/asset_bundle_manager.h"
+#include "ui/audio/music_manager.h"
+#include "ui/audio/sound_manager.h"
+#include "ui/dialogs/dialog_manager.h"
+#include "story/story_manager.h"
+
+namespace {
+
+using Report = engine::Callback<>;
+
+template <class Result>
+engine::Callback<Result> WhateverComes(Report report) {
+  return engine::Callback<Result>::Unowned([report](Result) { report(); });
+}
+
+StartupLoad BundleLoad(const char* path) {
+  return {path, [path](Report report) {
+            AssetBundleManager::instance().LoadAsync(path, WhateverComes<AssetBundleManager::Unit>(report));
+          }};
+}
+
+StartupLoad DialogLoad(const char* name, const char* keyPrefix = "") {
+  return {std::string(keyPrefix) + name, [name](Report report) {
+            DialogManager::instance().Load(name, WhateverComes<const DialogManager::Template&>(report), /*force=*/true);
+          }};
+}
+
+template <class Manager>
+StartupLoad ManagerLoad(const char* key, void (Manager::*load)(Report)) {
+  return {key, [load](Report report) { (Manager::instance().*load)(report); }};
+}
+
+void LoadCurrentStory(Report report) {
+  StoryManager::instance().LoadStoryByIndex(PlayerData::storyInfo().unlockStoryIndex(), report);
+}
+
+}  // namespace
+
+std::vector<StartupLoad> StartupLoads() {
+  std::vector<StartupLoad> loads;
+  if (!PlayerData::guideInfo().isFilmHeadDone()) loads.push_back(ManagerLoad("FilmheadManager", &FilmheadManager::DoLoad));
+  loads.push_back(BundleLoad(Const::AssetBundle::Path::COMMON));
+  loads.push_back(BundleLoad(Const::AssetBundle::Path::QUIA_MEDAL));
+  loads.push_back(DialogLoad(Const::Dialog::LOADING));
+  loads.push_back(DialogLoad(Const::Dialog::SETTING));
+  loads.push_back(ManagerLoad("LevelManager", &LevelManager::LoadAsync));
+  loads.push_back(ManagerLoad("MusicManager", &MusicManager::LoadMusic));
+  loads.push_back(ManagerLoad("SoundManager", &SoundManager::LoadSound));
+  loads.push_back({"StoryManager", LoadCurrentStory});
+  return loads;
+}
