@@ -26,16 +26,18 @@ struct OwnFiles {
 std::vector<OwnFiles> GameFiles() {
   std::string pack = "*_";
   for (int digit = 0; digit < kHashDigits; ++digit) pack += "[0-9a-f]";
-  return {{"", "@(config|cache).json"},
-          {"@PACKS@", pack + "?(.temp)"},
-          {"DC/State", "*"},
-          {"DC", ""},
-          {"dailytask", "*_summary"},
-          {"achievement", "*_summary"},
-          {"achievement_limit", "*_summary"},
-          {"dailyreward", "week"},
-          {"config", "@(daily_quest|achievement|achievement_limited)"},
-          {"ABTest", "config"}};
+  return {
+      {"", "@(config.json|cache.json|config_+([0-9])_+([0-9_])|notifications.json|device_id|screenshot.jpg)"},
+      {"", pack + "?(.temp)"},
+      {"logs", "@(analytics|social|attribution|crashes)*.jsonl*"},
+      {"DC/State", "*"},
+      {"DC", ""},
+      {"dailytask", "*_summary"},
+      {"achievement", "*_summary"},
+      {"achievement_limit", "*_summary"},
+      {"dailyreward", "week"},
+      {"config", "@(daily_quest|achievement|achievement_limited)"},
+      {"ABTest", "config"}};
 }
 
 /// The folder goes too if nothing else is in it.
@@ -44,7 +46,8 @@ void Delete(const OwnFiles& files) {
   std::error_code ignored;
   const std::vector<fs::path> entries(fs::directory_iterator(folder, ignored), {});
   for (const fs::path& entry : entries) {
-    if (fnmatch(files.pattern.c_str(), entry.filename().c_str(), FNM_EXTMATCH) == 0) fs::remove(entry, ignored);
+    if (fnmatch(files.pattern.c_str(), entry.filename().c_str(), FNM_EXTMATCH) == 0)
+      fs::remove(entry, ignored);
   }
   if (fs::is_directory(fs::symlink_status(folder, ignored))) fs::remove(folder, ignored);
 }

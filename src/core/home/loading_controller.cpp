@@ -25,11 +25,11 @@
 #include "resources/remote_res_download_manager.h"
 #include "resources/resources_manager.h"
 #include "services/analytics/analytics_util.h"
+#include "story/story_manager.h"
 #include "ui/audio/music_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/messages/move_view.h"
 #include "ui/transition/scene_transition_manager.h"
-#include "story/story_manager.h"
 
 using namespace Const::Analytics;
 using namespace engine;
@@ -58,7 +58,6 @@ void HideCoinBar() {
 /// Runs under the transition's cover.
 Routine PrepareLevel() {
   if (PlayerData::levelInfo().unlockIndex() == 0) co_return;
-  co_await StoryManager::instance().LoadStoryByIndex(PlayerData::storyInfo().unlockStoryIndex());
   co_await NextFrame();
 }
 
@@ -94,7 +93,8 @@ void LoadingController::Init() {
 }
 
 void LoadingController::OnReturn() {
-  Console::Log(BaseFramework::Format("[Loading] Story : {0} LoadingInited !", PlayerData::storyInfo().unlockStoryIndex()));
+  Console::Log(BaseFramework::Format("[Loading] Story : {0} LoadingInited !",
+                                     PlayerData::storyInfo().unlockStoryIndex()));
   ShowEntries();
   Invoke(kTopBarDelaySeconds, {this, &LoadingController::ShowTopUI});
   if (HomeDialogs::OpenFirstDue(kAchieveGuideOnReturn)) return;
@@ -111,7 +111,9 @@ void LoadingController::OnLoadFinish() {
   CoinPanelManager::instance().Init({this, &LoadingController::ShowTopUI});
 
   const bool isNewDay = PlayerData::timeInfo().isTodayFirstLogin;
-  if (isNewDay) LogEvent(ACT_LOADING_FINISH::NAME, ACT_LOADING_FINISH::SHOW_LEVEL_PROGRESS, LevelUtil::AanlyticsLevelName());
+  if (isNewDay)
+    LogEvent(ACT_LOADING_FINISH::NAME, ACT_LOADING_FINISH::SHOW_LEVEL_PROGRESS,
+             LevelUtil::AanlyticsLevelName());
   if (PlayerData::levelInfo().unlockIndex() == 0 && !PlayerData::guideInfo().isFilmHeadDone()) {
     PlayFilm();
   } else {
@@ -151,7 +153,9 @@ void LoadingController::PlayFilm() {
   if (!film) return LoadScene();
 
   mainUI->SetActive(false);
-  Instantiate(*film).Play({this, [this] { Invoke(kAfterFilmSeconds, {this, &LoadingController::LoadScene}); }});
+  Instantiate(*film).Play({this, [this] {
+                             Invoke(kAfterFilmSeconds, {this, &LoadingController::LoadScene});
+                           }});
   skipBtn->object().SetActive(true);
   skipBtn->onClick.Add(this, &LoadingController::SkipFilm);
 }
@@ -173,7 +177,8 @@ void LoadingController::LoadScene() {
 
 void LoadingController::Update() {
   if (!Input::backPressed() || !_ready || DialogManager::instance().IsDialogShowing()) return;
-  LogEvent(SCR_HOME::NAME, COMMON::CLICK_ANDROID_BACK, LevelUtil::AnalyticsStoryName(PlayerData::storyInfo().unlockStoryIndex()));
+  LogEvent(SCR_HOME::NAME, COMMON::CLICK_ANDROID_BACK,
+           LevelUtil::AnalyticsStoryName(PlayerData::storyInfo().unlockStoryIndex()));
   QuitUtil::OnBackClick();
 }
 
@@ -181,12 +186,14 @@ void LoadingController::OnApplicationPause(bool paused) {
   Stored<bool>& isFirst = PlayerData::notificationInfo().isFirstNotification;
   if (paused || !isFirst()) return;
   isFirst = false;
-  LogEvent(DLG_NOTIF_TIP::NAME, NotificationUtil::IsNotificationAllow() ? COMMON::CLICK_BTN_YES : COMMON::CLICK_BTN_NO);
+  LogEvent(DLG_NOTIF_TIP::NAME,
+           NotificationUtil::IsNotificationAllow() ? COMMON::CLICK_BTN_YES : COMMON::CLICK_BTN_NO);
 }
 
 void LoadingController::OnDestroy() { HideCoinBar(); }
 
 void LoadingController::Describe(Fields& fields) {
   fields("mainUI", mainUI)("btnContentGo", btnContentGo)("lvContentGo", lvContentGo)("lvContent", lvContent);
-  fields("setBtn", setBtn)("achBtn", achBtn)("loader", loader)("guide", guide)("skipBtn", skipBtn)("loadError", loadError);
+  fields("setBtn", setBtn)("achBtn", achBtn)("loader", loader)("guide", guide)("skipBtn", skipBtn)(
+      "loadError", loadError);
 }

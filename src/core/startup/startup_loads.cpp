@@ -6,10 +6,10 @@
 #include "core/levels/level_manager.h"
 #include "core/records/player_data.h"
 #include "resources/asset_bundle_manager.h"
+#include "story/story_manager.h"
 #include "ui/audio/music_manager.h"
 #include "ui/audio/sound_manager.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "story/story_manager.h"
 
 namespace {
 
@@ -28,7 +28,8 @@ StartupLoad BundleLoad(const char* path) {
 
 StartupLoad DialogLoad(const char* name, const char* keyPrefix = "") {
   return {std::string(keyPrefix) + name, [name](Report report) {
-            DialogManager::instance().Load(name, WhateverComes<const DialogManager::Template&>(report), /*force=*/true);
+            DialogManager::instance().Load(name, WhateverComes<const DialogManager::Template&>(report),
+                                           /*force=*/true);
           }};
 }
 
@@ -37,15 +38,12 @@ StartupLoad ManagerLoad(const char* key, void (Manager::*load)(Report)) {
   return {key, [load](Report report) { (Manager::instance().*load)(report); }};
 }
 
-void LoadCurrentStory(Report report) {
-  StoryManager::instance().LoadStoryByIndex(PlayerData::storyInfo().unlockStoryIndex(), report);
-}
-
 }  // namespace
 
 std::vector<StartupLoad> StartupLoads() {
   std::vector<StartupLoad> loads;
-  if (!PlayerData::guideInfo().isFilmHeadDone()) loads.push_back(ManagerLoad("FilmheadManager", &FilmheadManager::DoLoad));
+  if (!PlayerData::guideInfo().isFilmHeadDone())
+    loads.push_back(ManagerLoad("FilmheadManager", &FilmheadManager::DoLoad));
   loads.push_back(BundleLoad(Const::AssetBundle::Path::COMMON));
   loads.push_back(BundleLoad(Const::AssetBundle::Path::QUIA_MEDAL));
   loads.push_back(DialogLoad(Const::Dialog::LOADING));
@@ -53,6 +51,6 @@ std::vector<StartupLoad> StartupLoads() {
   loads.push_back(ManagerLoad("LevelManager", &LevelManager::LoadAsync));
   loads.push_back(ManagerLoad("MusicManager", &MusicManager::LoadMusic));
   loads.push_back(ManagerLoad("SoundManager", &SoundManager::LoadSound));
-  loads.push_back({"StoryManager", LoadCurrentStory});
+
   return loads;
 }
