@@ -4,12 +4,14 @@
 #include "engine/components.h"
 #include "framework/components.h"
 #include "host/components.h"
+#include "story/quiz/components.h"
 #include "ui/components.h"
 
 void RegisterAllComponents() {
   engine::RegisterComponents();
   BaseFramework::RegisterComponents();
   host::RegisterComponents();
+  RegisterQuizComponents();
   RegisterToolkitComponents();
   RegisterCoreComponents();
 }

@@ -9,6 +9,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "framework/time/date_util.h"
+#include "story/quiz/quiz_info.h"
 
 namespace fs = std::filesystem;
 
@@ -85,6 +86,7 @@ void DebugActions::ClearGuides() {
   guides.isBonusGuideDone = false;
   guides.isStickGuideDone = false;
   guides.isDCGuideDone = false;
+  PlayerData::quizInfo().quizGuideStep = 0;
 }
 
 void DebugActions::ClearRemoveAdsDialog() {

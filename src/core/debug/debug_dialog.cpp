@@ -11,6 +11,7 @@
 #include "engine/ui/selectable.h"
 #include "framework/settings/app_setting.h"
 #include "services/abtest/ab_test_manager.h"
+#include "story/quiz/quiz_info.h"
 
 using namespace BaseFramework;
 using namespace engine;
@@ -27,7 +28,8 @@ constexpr int kMostCounted = 100;
 
 template <class Control>
 Control& DebugDialog::Find(std::string_view name) const {
-  return *Ref<Control>(controls->Find(name) ? controls->Find(name)->GetComponentInChildren<Control>() : nullptr);
+  return *Ref<Control>(controls->Find(name) ? controls->Find(name)->GetComponentInChildren<Control>()
+                                            : nullptr);
 }
 
 void DebugDialog::Awake() {
@@ -57,7 +59,9 @@ void DebugDialog::BindSwitch(std::string_view name, bool& flag) {
   BindSwitch(name, flag, {this, [&flag](bool on) { flag = on; }});
 }
 
-void DebugDialog::BindButton(std::string_view name, Callback<> action) { Find<Button>(name).onClick.Add(std::move(action)); }
+void DebugDialog::BindButton(std::string_view name, Callback<> action) {
+  Find<Button>(name).onClick.Add(std::move(action));
+}
 
 void DebugDialog::InitSwitches() {
   BindSwitch("tggleOnline", AppSetting::instance().online(), [](bool online) {
@@ -78,6 +82,7 @@ void DebugDialog::InitButtons() {
   BindButton("btnClearExtraData", [] { PlayerData::extraInfo().ClearAll(); });
   BindButton("btnClearSurvey", [] { PlayerData::rateInfo().set_surveyState(RateInfo::SurveyState::Lock); });
   BindButton("btnClearHintFree", &DebugActions::ClearProps);
+  BindButton("btnClearQuizInfo", [] { PlayerData::quizInfo().ClearQuizInfo(); });
   BindButton("btnClearGuide", &DebugActions::ClearGuides);
   BindButton("btnClearRemoveAdsDialog", &DebugActions::ClearRemoveAdsDialog);
 }
@@ -86,10 +91,17 @@ void DebugDialog::InitSliders() {
   const auto bindCount = [this](std::string_view name, Stored<int>& count) {
     Find<SliderPlus>(name).Init(0, kMostCounted, {this, [&count](int value) { count = value; }}, count());
   };
-  Find<SliderPlusCoin>("sldrCoin").Init([](int coins) { PlayerData::coinInfo().coin = coins; }, PlayerData::coinInfo().coin());
-  Find<SliderPlus>("sldrABTest").Init(0, kLastTestGroup, &ABTestManager::SetPlayerID, ABTestManager::GetPlayerID());
-  Find<SliderPlus>("sldrLevel").Init(1, kLastLevel, &DebugActions::JumpToLevel, PlayerData::levelInfo().unlockIndex() + 1, {this, &DebugDialog::setLevelText});
-  Find<SliderPlus>("sldrUserPay").Init(0, kMostPaid, [](int paid) { PlayerData::coinInfo().userPay = paid; }, static_cast<int>(PlayerData::coinInfo().userPay()));
+  Find<SliderPlusCoin>("sldrCoin")
+      .Init([](int coins) { PlayerData::coinInfo().coin = coins; }, PlayerData::coinInfo().coin());
+  Find<SliderPlus>("sldrABTest")
+      .Init(0, kLastTestGroup, &ABTestManager::SetPlayerID, ABTestManager::GetPlayerID());
+  Find<SliderPlus>("sldrLevel")
+      .Init(1, kLastLevel, &DebugActions::JumpToLevel, PlayerData::levelInfo().unlockIndex() + 1,
+            {this, &DebugDialog::setLevelText});
+  Find<SliderPlus>("sldrUserPay")
+      .Init(
+          0, kMostPaid, [](int paid) { PlayerData::coinInfo().userPay = paid; },
+          static_cast<int>(PlayerData::coinInfo().userPay()));
   bindCount("sldrRewardCount", PlayerData::adInfo().rewardShowCount);
   bindCount("sldrIntertitalCount", PlayerData::adInfo().interstitalShowCountToday);
   bindCount("sldrLevelPassCount", PlayerData::levelInfo().passLevelCountToday);
@@ -97,7 +109,9 @@ void DebugDialog::InitSliders() {
 
 void DebugDialog::setLevelText(const std::string& text) {
   const LevelUtil::LevelStructInfo level = LevelUtil::GetLevelStructInfo(CoverStringToInt(text) - 1);
-  Find<SliderPlus>("sldrLevel").SetText(Format("{0}\n({1:d}-{2:d})", text, level.storyIndex + 1, LevelUtil::GetLevelIndexInStory(level.index, level.storyIndex) + 1));
+  Find<SliderPlus>("sldrLevel")
+      .SetText(Format("{0}\n({1:d}-{2:d})", text, level.storyIndex + 1,
+                      LevelUtil::GetLevelIndexInStory(level.index, level.storyIndex) + 1));
 }
 
 int DebugDialog::CoverStringToInt(std::string_view str) { return StringExtension::ToInt(str); }

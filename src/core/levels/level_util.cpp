@@ -6,6 +6,7 @@
 #include "core/records/player_data.h"
 #include "engine/storage/prefs.h"
 #include "framework/text/format.h"
+#include "story/quiz/quiz_info.h"
 
 using BaseFramework::Format;
 using Const::Analytics::COMMON;
@@ -66,6 +67,14 @@ bool IsFirstInStory(int storyIndex) {
   const LevelStructInfo level = GetCurrentLevelStructInfo();
   return level.sectionIndexInStory == 0 && level.levelIndexInSection == 0 &&
          storyIndex == PlayerData::storyInfo().unlockStoryIndex();
+}
+
+int GetQuizReadyStoryIndexDesc() {
+  QuizInfo& quizzes = PlayerData::quizInfo();
+  if (!quizzes.isQuizUnlock()) return -1;
+  int story = PlayerData::storyInfo().unlockStoryIndex() - 1;
+  while (story >= 0 && !quizzes.GetQuizInfoByStoryIndex(story)->IsReady()) --story;
+  return story;
 }
 
 }  // namespace LevelUtil

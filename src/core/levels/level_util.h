@@ -42,4 +42,8 @@ std::string AnalyticsStoryName(int storyIndex);
 /// save, and false ever after.
 bool IsFirstInStory(int storyIndex);
 
+/// The latest finished story whose quiz is ready to be asked, or -1.
+int GetQuizReadyStoryIndexDesc();
+inline bool IsQuizAvailable() { return GetQuizReadyStoryIndexDesc() >= 0; }
+
 }  // namespace LevelUtil

@@ -6,6 +6,8 @@
 #include "core/levels/level_manager.h"
 #include "core/records/player_data.h"
 #include "resources/asset_bundle_manager.h"
+#include "story/quiz/quiz_manager.h"
+#include "story/quiz/quiz_medal_manager.h"
 #include "story/story_manager.h"
 #include "ui/audio/music_manager.h"
 #include "ui/audio/sound_manager.h"
@@ -51,6 +53,8 @@ std::vector<StartupLoad> StartupLoads() {
   loads.push_back(ManagerLoad("LevelManager", &LevelManager::LoadAsync));
   loads.push_back(ManagerLoad("MusicManager", &MusicManager::LoadMusic));
   loads.push_back(ManagerLoad("SoundManager", &SoundManager::LoadSound));
+  loads.push_back(ManagerLoad("QuizManager", &QuizManager::LoadAsync));
+  loads.push_back(ManagerLoad("QuizMedalManager", &QuizMedalManager::LoadAsync));
 
   return loads;
 }

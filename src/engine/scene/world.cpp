@@ -130,18 +130,24 @@ void World::Broadcast(Notify notify) {
   }
 }
 
-// Every component hears of its end before any is freed. Callbacks may doom more, or add to a doomed tree.
+// Every component hears of its end before any is freed. Callbacks may doom more, add to a doomed tree, or
+// save what lies below them by moving it out, as the holder of a pooled item does.
 void World::DestroyDoomed() {
   if (_doomedObjects.empty() && _doomedComponents.empty()) return;
   for (bool settled = false; !settled;) {
-    std::vector<Ref<Component>> ending = _doomedComponents;
-    for (const auto& object : _doomedObjects) {
-      if (object) CollectComponents(*object, ending);
-    }
-    std::erase_if(ending, [](const auto& component) { return !component || component->_finished; });
-    settled = ending.empty();
-    for (const auto& component : ending) {
-      if (component) component->Finish();
+    settled = true;
+    const auto finish = [&](const Ref<Component>& component) {
+      if (!component || component->_finished) return;
+      settled = false;
+      component->Finish();
+    };
+    for (const auto& component : std::vector(_doomedComponents)) finish(component);
+    for (const auto& tree : std::vector(_doomedObjects)) {
+      std::vector<Ref<Component>> ending;
+      if (tree) CollectComponents(*tree, ending);
+      for (const auto& component : ending) {
+        if (component && component->object().IsChildOf(*tree)) finish(component);
+      }
     }
   }
   _routines.Sweep();
