@@ -45,6 +45,7 @@ void Desktop::RegisterClasses(const DesktopOptions& options) {
   Register(_notifications.BridgeClass());
   Register(_identity.IdentifierClass());
   Register(_identity.PushClass());
+  Register(_store.BridgeClass());
   Register(_analytics.AppClass());
   Register(_analytics.SocialClass());
   Register(_analytics.AttributionClass());

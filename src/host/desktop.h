@@ -15,6 +15,7 @@
 #include "host/launcher.h"
 #include "host/notifications.h"
 #include "host/reports/analytics.h"
+#include "host/store/test_store.h"
 
 namespace host {
 
@@ -64,6 +65,7 @@ class Desktop {
   DeviceIdentity _identity{engine::DataFolder::File("device_id"), _dispatcher};
   Analytics _analytics{engine::DataFolder::File("logs"), _faults, _dispatcher, _identity};
   AdNetwork _ads{_faults, _dispatcher};
+  TestStore _store{engine::DataFolder::File("store_account"), _dispatcher};
   Registration _registration;
   // The threads come last, so that they end before the stand-ins that they call.
   Dispatcher _dispatcher{_faults};

@@ -51,6 +51,9 @@ struct COMMON {
   static constexpr char CLICK_BTN_CLAIM[] = "click_btn_claim";
   static constexpr char CLICK_BTN_YES[] = "click_btn_yes";
   static constexpr char CLICK_BTN_NO[] = "click_btn_no";
+  static constexpr char GEMS_STATE[] = "gems_state";
+  static constexpr char LEVEL_STATE[] = "level_state";
+  static constexpr char SALE_STATE[] = "sale_state";
   static constexpr char CLICK_BTN_SHOP[] = "click_btn_shop";
   static constexpr char CLICK_BTN_MENU[] = "click_btn_menu";
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 /// One possible prize of a day of the login bonus.
 struct Bonus {
   /// Its weight among that day's choices.
@@ -10,6 +12,9 @@ struct Bonus {
   /// Minutes of half price.
   int hintHalfTime = 0;
   int stickHalfTime = 0;
+
+  /// Draws one by weight; null when there are none.
+  static const Bonus* GetRandom(std::span<const Bonus> choices);
 
   bool operator==(const Bonus&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "content/challenge/compile_challenge.h"
 #include "content/layouts/compile_layouts.h"
 #include "content/levels/compile_levels.h"
+#include "content/shop/compile_shop.h"
 #include "content/steps/art.h"
 #include "content/steps/copies.h"
 #include "content/steps/texts.h"
@@ -23,6 +24,7 @@ const std::vector<Step> kMakingSteps = {
     CompileTexts,
     CompileLevels,
     CompileStories,
+    CompileShop,
     CompileChallenge,
     CopyFonts,
     CopyResources,
