@@ -5,6 +5,7 @@
 #include "framework/components.h"
 #include "host/components.h"
 #include "story/quiz/components.h"
+#include "story/components.h"
 #include "ui/components.h"
 
 void RegisterAllComponents() {
@@ -14,4 +15,5 @@ void RegisterAllComponents() {
   RegisterQuizComponents();
   RegisterToolkitComponents();
   RegisterCoreComponents();
+  RegisterStoryComponents();
 }

@@ -7,6 +7,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
 #include "resources/remote_res_download_manager.h"
+#include "story/story_manager.h"
 #include "ui/audio/music_manager.h"
 #include "ui/audio/sound_manager.h"
 #include "ui/built_in_template.h"
@@ -23,6 +24,11 @@ void WireFloors() {
       .isDownloading = DCManager::isDowaloading,
       .hasCurrent = [] { return DCManager::IsDCEnable(DCManager::month()); },
       .downloadCurrent = [] { DCManager::Download(DCManager::month()); }};
+  RemoteResDownloadManager::storyPacks = {
+      .isDownloading = [] { return StoryManager::IsDownloading(); },
+      .hasCurrent = [] { return StoryManager::IsStoryEnable(PlayerData::storyInfo().unlockStoryIndex()); },
+      .downloadCurrent = [] { StoryManager::Download(PlayerData::storyInfo().unlockStoryIndex()); },
+  };
 
   // Last, since its managers read the hooks above as they wake.
   BuiltInTemplate("Stage").Instantiate();

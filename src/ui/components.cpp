@@ -25,6 +25,7 @@
 #include "ui/widgets/graphic_switcher.h"
 #include "ui/widgets/input_scroll_help.h"
 #include "ui/widgets/jelly_button.h"
+#include "ui/widgets/page_fit.h"
 #include "ui/widgets/text_effects.h"
 #include "ui/widgets/two_status_button.h"
 
@@ -34,7 +35,7 @@ using engine::ComponentRegistry::Add;
 void RegisterToolkitComponents() {
   Add<RemoteResDownloadManager, SoundManager, MusicManager, PlayButtonSound>();
   Add<Dialog, BaseDialog, LoadingDialog, NetErrorDialog>();
-  Add<SceneTransitionManager, BgFitManager, CanvasUI, Camera, MainCamera>();
+  Add<SceneTransitionManager, BgFitManager, CanvasUI, Camera, MainCamera, PageFit>();
   Add<MoveView, MessageManager, CenterMessageItem, TopMessageItem, WaitingMask, NoteTextMask>();
   Add<ProgressBar, ProgressSlicedBar, ProgressFillBar, ProgressCutterBar, ProgressCutterImage,
       ProgressImage>();

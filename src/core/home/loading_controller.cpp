@@ -58,6 +58,7 @@ void HideCoinBar() {
 /// Runs under the transition's cover.
 Routine PrepareLevel() {
   if (PlayerData::levelInfo().unlockIndex() == 0) co_return;
+  co_await StoryManager::instance().LoadStoryByIndex(PlayerData::storyInfo().unlockStoryIndex());
   co_await NextFrame();
 }
 

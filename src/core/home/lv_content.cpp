@@ -15,6 +15,7 @@
 #include "ui/transition/scene_transition_manager.h"
 #include "core/download/download_dialog.h"
 #include "story/story_manager.h"
+#include "story/story_progress.h"
 #include "ui/dialogs/dialog_manager.h"
 
 using namespace Const::Analytics;
@@ -33,13 +34,21 @@ constexpr int kQuizGuideLevel = 2;
 
 int CurrentStory() { return PlayerData::storyInfo().unlockStoryIndex(); }
 
-/// The two differ when the game ended before a story's last chip was placed.
+/// Brings a story record that has strayed from the levels back to them. One that only waits for its last chip
+/// is left to the story screen.
 void MoveStoryToCurrentLevel() {
   const LevelUtil::LevelStructInfo level = LevelUtil::GetCurrentLevelStructInfo();
   StoryInfo& stories = PlayerData::storyInfo();
-  if (stories.unlockStoryIndex() == level.storyIndex) return;
+  if (stories.unlockStoryIndex() == level.storyIndex || StoryProgress::IsChipWaiting(level)) return;
   stories.unlockStoryIndex = level.storyIndex;
   stories.unlockSectionIndex = level.sectionIndexInStory;
+}
+
+void OpenStory(std::string_view from) {
+  StatusManager::instance().storyShowFrom = from;
+  PlayerData::storyInfo().currentStoryIndex = CurrentStory();
+  SceneTransitionManager::ChangeScene(Const::Scene::STORY, SceneTransitionManager::kUsualMinSeconds,
+                                      StoryManager::instance().LoadStoryByIndex(CurrentStory()));
 }
 
 }  // namespace
@@ -48,7 +57,7 @@ void LVContent::Awake() { retryBtn->onClick.Add(this, &LVContent::OnRetryClick);
 
 void LVContent::Init() {
   Show(Face::Label);
-  if (LevelManager::instance().IsAllPass()) return ShowAllPassed();
+  if (LevelManager::instance().IsAllPass() && !StoryProgress::IsChipWaiting()) return ShowAllPassed();
   MoveStoryToCurrentLevel();
   const std::string number = std::to_string(PlayerData::levelInfo().unlockIndex() + 1);
   lvTmp->SetText("Lv " + number);
@@ -84,6 +93,7 @@ void LVContent::OnLevelClick() {
     return DialogManager::instance().Open<DownloadDialog>(Const::Dialog::DOWNLOAD, {this, &LVContent::SetUpDialog});
   }
   LogEvent(SCR_HOME::NAME, COMMON::CLICK_BTN_PLAY, LevelUtil::AanlyticsLevelName());
+  if (StoryProgress::IsChipWaiting()) return OpenStory(COMMON::GAME);
   status.gameShowFrom = "home";
   LoadingController::GetInstance()->LoadScene();
 }
@@ -122,11 +132,8 @@ void LVContent::ShowProgress(float share) { progressBar->UpdateProgress(share, k
 void LVContent::OnDownloadFinish() {
   Show(Face::Label);
   if (!std::exchange(_showDownloadDialog, false)) return;
-  StatusManager::instance().storyShowFrom = ACT_STORY_PLAY::FINISH_STORY;
   StatusManager::instance().gameShowFrom = "story_pass";
-  PlayerData::storyInfo().currentStoryIndex = CurrentStory();
-  SceneTransitionManager::ChangeScene(Const::Scene::STORY, SceneTransitionManager::kUsualMinSeconds,
-                                      StoryManager::instance().LoadStoryByIndex(CurrentStory()));
+  OpenStory(ACT_STORY_PLAY::FINISH_STORY);
 }
 
 void LVContent::OnDownloadFail() {

@@ -40,6 +40,10 @@ StartupLoad ManagerLoad(const char* key, void (Manager::*load)(Report)) {
   return {key, [load](Report report) { (Manager::instance().*load)(report); }};
 }
 
+void LoadCurrentStory(Report report) {
+  StoryManager::instance().LoadStoryByIndex(PlayerData::storyInfo().unlockStoryIndex(), std::move(report));
+}
+
 }  // namespace
 
 std::vector<StartupLoad> StartupLoads() {
@@ -56,5 +60,6 @@ std::vector<StartupLoad> StartupLoads() {
   loads.push_back(ManagerLoad("QuizManager", &QuizManager::LoadAsync));
   loads.push_back(ManagerLoad("QuizMedalManager", &QuizMedalManager::LoadAsync));
 
+  loads.push_back({"StoryManager", LoadCurrentStory});
   return loads;
 }

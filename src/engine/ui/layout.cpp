@@ -35,7 +35,8 @@ void LayoutGroup::Arrange() {
   const Vec2 corner = room.min + (room.size() - size) * alignment;
 
   std::size_t state = 1;
-  Mix(state, corner);
+  Mix(state, room.min);
+  Mix(state, room.max);
   Mix(state, size);
   for (const auto& child : object().children()) {
     if (!child->activeSelf()) continue;

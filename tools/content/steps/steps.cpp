@@ -8,6 +8,7 @@
 #include "content/shop/compile_shop.h"
 #include "content/steps/art.h"
 #include "content/steps/copies.h"
+#include "content/steps/story_art.h"
 #include "content/steps/texts.h"
 #include "content/stories/compile_stories.h"
 
@@ -35,6 +36,7 @@ const std::vector<Step> kMakingSteps = {
 /// main thread, where scene objects can be built.
 const std::vector<Step> kLinkingSteps = {
     CompileLayouts,
+    CheckStoryPictures,
 };
 // clang-format on
 

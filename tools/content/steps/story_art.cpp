@@ -2,17 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "app/components.h"
 #include "content/base/files.h"
 #include "content/base/strings.h"
 #include "content/build/build.h"
 #include "content/rig/rig_compiler.h"
 #include "content/rig/story_rig.h"
+#include "engine/assets/bundle.h"
+#include "engine/scene/template.h"
 
 namespace content {
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::string_view kPackFolder = "storydetail/";
 constexpr int kStoryCount = 40;
 constexpr int kShippedStoryCount = 5;
 constexpr int kChipPixels = 240;
@@ -110,7 +114,7 @@ void StoryArt::CompileStory(Build& build, const Kit& kit, const fs::path& folder
 
   const int index = IndexOf(folder);
   const std::string name = fmt::format("storydetail_{:03}", index + 1);
-  const std::string path = "storydetail/" + name;
+  const std::string path = std::string(kPackFolder) + name;
   Pack& pack = index < kShippedStoryCount ? build.Shipped(path) : build.Downloadable(path);
   const RigSource rig = RigPicture(picture);
   AddRig(pack, name, rig, build.cache());
@@ -133,6 +137,19 @@ void StoryArt::FillEmblemSlots(Element& rig) const {
   };
   fill(fill, rig);
   std::ranges::move(parts, std::back_inserter(rig.children));
+}
+
+void CheckStoryPictures(Build& build) {
+  RegisterAllComponents();
+  for (const Build::Packs* packs : {&build.shipped(), &build.downloadable()}) {
+    for (const auto& [path, pack] : *packs) {
+      if (!path.starts_with(kPackFolder)) continue;
+      const auto bundle = std::make_shared<engine::Bundle>(path, engine::Archive::FromBytes(pack.ToBundle()));
+      if (!bundle->Load<engine::Template>(path.substr(kPackFolder.size()))) {
+        build.Report({build.root() / "stories"}, "the picture of " + path + " does not load");
+      }
+    }
+  }
 }
 
 }  // namespace content

@@ -33,4 +33,7 @@ class StoryArt {
   std::vector<Story> _stories;
 };
 
+/// Builds each story's picture from its pack, as the game will.
+void CheckStoryPictures(Build& build);
+
 }  // namespace content
