@@ -6,6 +6,7 @@
 #include "host/components.h"
 #include "story/quiz/components.h"
 #include "story/components.h"
+#include "meta/task_views/components.h"
 #include "ui/components.h"
 
 void RegisterAllComponents() {
@@ -16,4 +17,5 @@ void RegisterAllComponents() {
   RegisterToolkitComponents();
   RegisterCoreComponents();
   RegisterStoryComponents();
+  RegisterTaskComponents();
 }

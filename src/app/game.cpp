@@ -9,7 +9,7 @@
 #include "engine/base/random.h"
 #include "engine/base/time.h"
 #include "engine/input/input.h"
-#include "engine/storage/prefs.h"
+#include "engine/storage/frame_files.h"
 #include "engine/time/calendar.h"
 #include "engine/ui/screen.h"
 #include "framework/settings/app_setting.h"
@@ -31,6 +31,7 @@ Game::Game(const GameOptions& options)
                 .packageName = std::string(Application::kIdentifier),
                 .quit = Application::Quit}) {
   Application::Reset();
+  FrameFiles::Commit();
   Random::Seed(options.seed.value_or(std::random_device()()));
   if (options.now) Calendar::StartAt(*options.now);
   Screen::Configure(options.size.value_or(kDesignSize));
@@ -46,7 +47,7 @@ Game::Game(const GameOptions& options)
 Game::~Game() {
   SetPaused(true);
   _world.NotifyQuit();
-  Prefs::CommitFrame();
+  FrameFiles::Commit();
   _desktop.faults().LiftAll();
 }
 
@@ -57,7 +58,7 @@ void Game::Frame(double seconds, const std::function<void()>& draw) {
   if (Time::frameCount() == 1) _world.NotifyFocus(true);
   if (draw) draw();
   _world.EndFrame();
-  Prefs::CommitFrame();
+  FrameFiles::Commit();
   _desktop.EndFrame();
 }
 
@@ -66,5 +67,5 @@ void Game::SetPaused(bool paused) {
   Input::CancelTouch();
   _world.NotifyFocus(!paused);
   _world.NotifyPause(paused);
-  Prefs::CommitFrame();
+  FrameFiles::Commit();
 }

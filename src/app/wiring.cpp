@@ -32,4 +32,5 @@ void WireFloors() {
 
   // Last, since its managers read the hooks above as they wake.
   BuiltInTemplate("Stage").Instantiate();
+  BuiltInTemplate("Tasks/Messager").Instantiate();
 }

@@ -94,7 +94,8 @@ Element LayoutParts::Include(Element user, int depth) const {
   const auto found = _parts.find(user.Get("use"));
   if (found == _parts.end()) user.Fail("there is no part '" + user.Get("use") + "'");
   const Element& part = found->second;
-  if (part.children[0].name != user.name) user.Fail("that part is a <" + part.children[0].name + ">");
+  const std::string& kind = part.children[0].name;
+  if (kind != user.name && kind != "Fields") user.Fail("that part is a <" + kind + ">");
 
   Element arguments{.name = user.name, .where = user.where};
   for (const auto& [name, fallback] : part.attributes) {
@@ -106,6 +107,7 @@ Element LayoutParts::Include(Element user, int depth) const {
   Substitute(body, Parameters(part, arguments));
   body = Include(std::move(body), depth + 1);
   Merge(body, user);
+  body.name = user.name;
   return body;
 }
 

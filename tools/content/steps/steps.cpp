@@ -10,6 +10,7 @@
 #include "content/steps/copies.h"
 #include "content/steps/story_art.h"
 #include "content/steps/texts.h"
+#include "content/tasks/compile_tasks.h"
 #include "content/stories/compile_stories.h"
 
 namespace content {
@@ -37,6 +38,7 @@ const std::vector<Step> kMakingSteps = {
 const std::vector<Step> kLinkingSteps = {
     CompileLayouts,
     CheckStoryPictures,
+    CompileTasks,
 };
 // clang-format on
 
