@@ -41,18 +41,21 @@ double Percentile(std::vector<double> values, double share) {
   return *nth;
 }
 
-double Mean(const std::vector<double>& values) { return std::reduce(values.begin(), values.end()) / values.size(); }
+double Mean(const std::vector<double>& values) {
+  return std::reduce(values.begin(), values.end()) / values.size();
+}
 
 Window OpenWindow() { return Window({.size = kScreenSize, .hidden = true}); }
 
 void ShowFullScreenTexture() {
   Bitmap picture(kScreenSize.x, kScreenSize.y);
   std::ranges::fill(picture.bytes(), 0xFF);
-  auto sprite = std::make_shared<Sprite>(Sprite{.texture = Texture::FromBitmap(std::move(picture)),
-                                                .size = kScreenSize,
-                                                .content = {Vec2(0), kScreenSize},
-                                                .uv = {Vec2(0), Vec2(1)},
-                                                .opaque = true});
+  auto sprite =
+      std::make_shared<Sprite>(Sprite{.texture = Texture::FromEncoded("floor", picture.EncodeToPng()),
+                                      .size = kScreenSize,
+                                      .content = {Vec2(0), kScreenSize},
+                                      .uv = {Vec2(0), Vec2(1)},
+                                      .opaque = true});
   Object& canvas = Object::Create("Floor");
   canvas.AddComponent<Canvas>();
   canvas.AddComponent<CanvasScaler>();

@@ -4,6 +4,7 @@
 #include "engine/ui/selectable.h"
 #include "engine/ui/text_input.h"
 #include "framework/settings/app_setting.h"
+#include "meta/task_views/quest_achieve_dialog.h"
 #include "meta/tasks/quest_achieve_messager.h"
 #include "services/ads/ad_placement.h"
 #include "services/ads/sdk/vornik_ad.h"
@@ -18,7 +19,8 @@ constexpr int kTypesTried = 10;
 }  // namespace
 
 void DebugButton::Awake() {
-  object().GetComponent<engine::Button>()->onClick.Add([] { DialogManager::instance().Open(Const::Dialog::DEBUG); });
+  object().GetComponent<engine::Button>()->onClick.Add(
+      [] { DialogManager::instance().Open(Const::Dialog::DEBUG); });
   object().SetActive(AppSetting::instance().debug);
 }
 
@@ -42,12 +44,17 @@ void Test::OnInputValueChange() {
   _sendValue = value.value_or(_sendValue);
 }
 
-void Test::ShowBanner() { ADSDKv3::VornikAd::Get().ShowBannerAD(Placements::kBanner, ADSDKv3::BannerPosition::BOTTOM, 0); }
+void Test::RefreshQuest() { QuestAchieveDialog::RefreshQuests(); }
+
+void Test::ShowBanner() {
+  ADSDKv3::VornikAd::Get().ShowBannerAD(Placements::kBanner, ADSDKv3::BannerPosition::BOTTOM, 0);
+}
 
 void Test::HideBanner() { ADSDKv3::VornikAd::Get().HideBanner(Placements::kBanner); }
 
 void Test::Describe(engine::Fields& fields) {
   fields("inputField", inputField)("tray", tray);
   fields.Action("ToggleTray", this, &Test::ToggleTray).Action("SendAllEvent", this, &Test::SendAllEvent);
+  fields.Action("RefreshQuest", this, &Test::RefreshQuest);
   fields.Action("ShowBanner", this, &Test::ShowBanner).Action("HideBanner", this, &Test::HideBanner);
 }

@@ -23,6 +23,7 @@ class Test : public BaseFramework::MonoSingleton<Test> {
   /// Sends an event of every type and sub-type, with the typed count.
   void SendAllEvent();
   void OnInputValueChange();
+  void RefreshQuest();
   void ShowBanner();
   void HideBanner();
 

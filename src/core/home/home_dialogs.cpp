@@ -3,6 +3,7 @@
 #include "core/const/analytics.h"
 #include "core/const/screens.h"
 #include "core/records/player_data.h"
+#include "meta/quests/quest_refresh_helper.h"
 #include "services/analytics/analytics_util.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -13,7 +14,8 @@ namespace {
 constexpr int kFirstStoryWithDailyBonus = 2;
 
 bool CheckAchieveGuide(int fromLevel) {
-  if (PlayerData::guideInfo().isAchieveGuideDone() || PlayerData::levelInfo().unlockIndex() < fromLevel) return false;
+  if (PlayerData::guideInfo().isAchieveGuideDone() || PlayerData::levelInfo().unlockIndex() < fromLevel)
+    return false;
   DialogManager::instance().Open("AchieveGuide");
   return true;
 }
@@ -30,5 +32,6 @@ bool CheckDailyRewardDialog() {
 }  // namespace
 
 bool HomeDialogs::OpenFirstDue(int achieveGuideLevel) {
-  return CheckAchieveGuide(achieveGuideLevel) || CheckDailyRewardDialog();
+  return CheckAchieveGuide(achieveGuideLevel) || QuestRefreshHelper::CheckRefreshQuests() ||
+         CheckDailyRewardDialog();
 }

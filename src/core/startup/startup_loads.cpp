@@ -5,6 +5,9 @@
 #include "core/film/filmhead_manager.h"
 #include "core/levels/level_manager.h"
 #include "core/records/player_data.h"
+#include "meta/achievements/achievement_limit_mngr.h"
+#include "meta/achievements/achievement_mngr.h"
+#include "meta/quests/daily_task_mngr.h"
 #include "resources/asset_bundle_manager.h"
 #include "story/quiz/quiz_manager.h"
 #include "story/quiz/quiz_medal_manager.h"
@@ -15,6 +18,7 @@
 
 namespace {
 
+using namespace Achievement;
 using Report = engine::Callback<>;
 
 template <class Result>
@@ -44,6 +48,14 @@ void LoadCurrentStory(Report report) {
   StoryManager::instance().LoadStoryByIndex(PlayerData::storyInfo().unlockStoryIndex(), std::move(report));
 }
 
+/// The achievements of an old save are worked out from the levels that it has passed.
+void LoadLevels(Report report) {
+  LevelManager::instance().LoadAsync(Report::Unowned([report] {
+    if (LevelManager::instance().levelCount() > 0) AchievementMngr::instance().ProcessOldVersion();
+    report();
+  }));
+}
+
 }  // namespace
 
 std::vector<StartupLoad> StartupLoads() {
@@ -54,7 +66,11 @@ std::vector<StartupLoad> StartupLoads() {
   loads.push_back(BundleLoad(Const::AssetBundle::Path::QUIA_MEDAL));
   loads.push_back(DialogLoad(Const::Dialog::LOADING));
   loads.push_back(DialogLoad(Const::Dialog::SETTING));
-  loads.push_back(ManagerLoad("LevelManager", &LevelManager::LoadAsync));
+  loads.push_back(ManagerLoad("LoadDailyRequestConfig", &DailyTask::DailyTaskMngr::LoadDailyRequestConfig));
+  loads.push_back(ManagerLoad("LoadAchievementConfig", &AchievementMngr::LoadAchievementConfig));
+  if (AchievementLimitMngr::IsActivityOpen())
+    loads.push_back(ManagerLoad("LoadAchievementLimitConfig", &AchievementLimitMngr::LoadAchievementLimitConfig));
+  loads.push_back({"LevelManager", LoadLevels});
   loads.push_back(ManagerLoad("MusicManager", &MusicManager::LoadMusic));
   loads.push_back(ManagerLoad("SoundManager", &SoundManager::LoadSound));
   loads.push_back(ManagerLoad("QuizManager", &QuizManager::LoadAsync));

@@ -64,7 +64,7 @@ void AchievementLimitSubTask::deleteSummaryInfo() const { SummaryData::Delete(Su
 
 int AchievementLimitLoginSubTask::getDiffDay(std::string_view dateStart, std::string_view dateEnd) {
   using BaseFramework::DateUtil::GetDateTime;
-  return (GetDateTime(dateStart, kDayFormat) - GetDateTime(dateEnd, kDayFormat)).days();
+  return (GetDateTime(dateStart) - GetDateTime(dateEnd)).days();
 }
 
 bool AchievementLimitLoginSubTask::OnEvent(AchievementLimitEventData) {
