@@ -3,7 +3,7 @@
 #include "engine/storage/prefs.h"
 #include "services/abtest/ab_test_manager.h"
 #include "services/abtest/config_helper.h"
-#include "services_fixture.h"
+#include "hosted/hosted_test.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ using namespace ABTest;
 using namespace testing;
 using Manager = ABTestManager;
 
-class AbTest : public ServicesTest {
+class AbTest : public HostedTest {
  protected:
   void Serve(const std::string& reply) { cdn.Write("quillon/v3/abtest/getConfig", reply); }
 

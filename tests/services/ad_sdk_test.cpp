@@ -6,7 +6,7 @@
 #include "services/ads/sdk/ad_looper.h"
 #include "services/ads/sdk/bridge_proxies.h"
 #include "services/ads/sdk/ios_event_callback.h"
-#include "services_fixture.h"
+#include "hosted/hosted_test.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ struct Recorder : Common::IADListener, Common::IInitListener, Common::IEventList
   std::vector<string> heard;
 };
 
-class AdSdkTest : public ServicesTest {
+class AdSdkTest : public HostedTest {
  protected:
   /// A start of the configuration loader against a server that gives `reply`: what it dispatched and
   /// reported.

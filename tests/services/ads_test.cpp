@@ -6,7 +6,7 @@
 #include "services/ads/ad_info.h"
 #include "services/ads/game_ad_manager.h"
 #include "services/ads/sdk/ad_looper.h"
-#include "services_fixture.h"
+#include "hosted/hosted_test.h"
 #include "support/log_capture.h"
 #include "ui/audio/music_manager.h"
 
@@ -17,7 +17,7 @@ using namespace testing;
 using enum host::Fault::Kind;
 using host::StandIn;
 
-class AdsTest : public ServicesTest {
+class AdsTest : public HostedTest {
  protected:
   void StartAds() {
     GameAdManager::Init(false, false, 7, "");

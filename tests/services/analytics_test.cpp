@@ -4,14 +4,14 @@
 #include "services/analytics/apps_flyer_util.h"
 #include "services/push/push_manager.h"
 #include "services/quav/quav_handler.h"
-#include "services_fixture.h"
+#include "hosted/hosted_test.h"
 #include "support/log_capture.h"
 
 namespace {
 
 using namespace testing;
 using BaseFramework::ThirdPlugin::Appsflyer::AppsFlyerUtil;
-using AnalyticsTest = ServicesTest;
+using AnalyticsTest = HostedTest;
 
 TEST_F(AnalyticsTest, EventsTakeTheirFormFromTheirValue) {
   AnalyticsUtil::LogEvent("scr-home", "click-btn", "", -1);

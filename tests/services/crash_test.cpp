@@ -5,7 +5,7 @@
 #include "services/crash/crash_data_reporter.h"
 #include "services/crash/firebase_crashlytics_util.h"
 #include "services/crash/native_crashlytics.h"
-#include "services_fixture.h"
+#include "hosted/hosted_test.h"
 
 using namespace GameSDK::Crashlytics;
 using namespace testing;
@@ -22,7 +22,7 @@ struct Stumbler : engine::Behaviour {
 
 namespace {
 
-class CrashTest : public ServicesTest {
+class CrashTest : public HostedTest {
  protected:
   CrashTest() { FirebaseCrashlyticsUtil::Init(&CrashDataReporter::OnCrash); }
 };

@@ -27,10 +27,11 @@ struct OwnFiles {
 std::vector<OwnFiles> GameFiles() {
   std::string pack = "*_";
   for (int digit = 0; digit < kHashDigits; ++digit) pack += "[0-9a-f]";
+  pack += "?(.temp)";
   return {
       {"", "@(config.json|cache.json|config_+([0-9])_+([0-9_])|notifications.json|device_id|screenshot.jpg)"},
-      {"", pack + "?(.temp)"},
-      {"logs", "@(analytics|social|attribution|crashes)*.jsonl*"},
+      {"storydetail", pack}, {"dc", pack},
+      {"logs", "@(analytics|social|attribution|crashes).jsonl?(.old)"},
       {"DC/State", "*"},
       {"DC", ""},
       {"dailytask", "*_summary"},

@@ -3,17 +3,10 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/levels/level_util.h"
+
 namespace content::levels {
 namespace {
-
-struct StoryShape {
-  int sections;
-  int levelsInSection;
-};
-
-/// Later stories repeat the last row.
-constexpr StoryShape kStoryShapes[] = {{2, 2}, {2, 4}, {3, 4}, {4, 4}, {4, 6},
-                                       {4, 6}, {6, 6}, {6, 6}, {6, 8}};
 
 struct Size {
   int letters;
@@ -41,43 +34,24 @@ constexpr int kEasiestLaterRung = 2;
 constexpr int kFirstBonusLevel = 5;
 constexpr int kBonusInterval = 3;
 
-struct Place {
-  int story;
-  int levelInSection;
-  int levelsInSection;
-};
-
-const StoryShape& ShapeOf(int story) {
-  return kStoryShapes[std::min<size_t>(story, std::size(kStoryShapes) - 1)];
-}
-
-Place PlaceOf(int index) {
-  for (int story = 0;; ++story) {
-    const StoryShape& shape = ShapeOf(story);
-    const int levels = shape.sections * shape.levelsInSection;
-    if (index < levels) return {story, index % shape.levelsInSection, shape.levelsInSection};
-    index -= levels;
-  }
-}
-
-Size SizeAt(int index, const Place& place) {
+Size SizeAt(int index, const LevelUtil::LevelStructInfo& place) {
   const int hardest = static_cast<int>(std::ranges::upper_bound(kRungStarts, index) - kRungStarts) - 1;
   if (index < kFirstEasedLevel) return kRungs[hardest];
-  const int beat = place.levelInSection * (std::ssize(kEasing) - 1) / (place.levelsInSection - 1);
+  const int beat = place.levelIndexInSection * (std::ssize(kEasing) - 1) / (place.levelCountInSection - 1);
   return kRungs[std::max(hardest - hardest * kEasing[beat] / 100, kEasiestLaterRung)];
 }
 
 }  // namespace
 
-int StoryOf(int index) { return PlaceOf(index).story; }
+int StoryOf(int index) { return LevelUtil::GetStoryIndexByLevelIndex(index); }
 
-int SectionCountOf(int story) { return ShapeOf(story).sections; }
+int SectionCountOf(int story) { return LevelUtil::GetSectionCountInStory(story); }
 
 LevelPlan PlanLevel(int index) {
-  const Place place = PlaceOf(index);
+  const auto place = LevelUtil::GetLevelStructInfo(index);
   const Size size = SizeAt(index, place);
   return {.index = index,
-          .story = place.story,
+          .story = place.storyIndex,
           .letterCount = size.letters,
           .wordCount = index == kStickGuideIndex ? kStickGuideRows : size.words,
           .hasBonus = index >= kFirstBonusLevel && (index - kFirstBonusLevel) % kBonusInterval == 0};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/const/value.h"
+
 namespace content::levels {
 
 inline constexpr int kStoryCount = 40;
@@ -7,9 +9,9 @@ inline constexpr int kLevelCount = 1696;
 inline constexpr int kMinBoardWords = 2;
 inline constexpr int kMaxBoardWords = 15;
 
-/// The stick tutorial reveals set cells, none beyond the third, in each of five rows of this level.
-inline constexpr int kStickGuideIndex = 35;
-inline constexpr int kStickGuideRows = 5;
+/// The stick tutorial reveals set cells, none beyond the third, in each row of this level.
+inline constexpr int kStickGuideIndex = Const::Value::STICK_GUIDE_LEVEL - 1;
+inline constexpr int kStickGuideRows = std::tuple_size_v<decltype(Const::Value::STICK_GUIDE_INDEX)>;
 
 /// What the difficulty curve asks of one level.
 struct LevelPlan {

@@ -1,4 +1,4 @@
-#include "services_fixture.h"
+#include "hosted/hosted_test.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,20 +12,20 @@
 
 using namespace engine;
 
-void ServicesTest::Restart(host::DesktopOptions options) {
+void HostedTest::Restart(host::DesktopOptions options, const std::filesystem::path& assets) {
   run.reset();
   options.headless = true;
   options.cdnFolder = cdn.path();
   run = std::make_unique<Run>(data.path(), options);
   Calendar::StartAt(DateTime(2027, 3, 10, 9, 0, 0));
   Screen::Configure({720, 1280});
-  Resources::Open(DataFolder::assetsPath());
+  Resources::Open(assets);
   RegisterAllComponents();
   WireFloors();
   BaseFramework::Loom::instance().Init();
 }
 
-void ServicesTest::Advance(double seconds, bool awaitWork) {
+void HostedTest::Advance(double seconds, bool awaitWork) {
   constexpr double kFrame = 1.0 / 60;
   for (long frames = std::lround(seconds / kFrame); frames > 0; --frames) {
     ASSERT_TRUE(!awaitWork || BackgroundWork::WaitUntilIdle(20));
@@ -36,11 +36,11 @@ void ServicesTest::Advance(double seconds, bool awaitWork) {
   }
 }
 
-void ServicesTest::SetFault(host::StandIn standIn, host::Fault::Kind kind, float seconds) {
+void HostedTest::SetFault(host::StandIn standIn, host::Fault::Kind kind, float seconds) {
   run->desktop.faults().Set(standIn, {kind, seconds});
 }
 
-void ServicesTest::Tap(std::string_view objectName) {
+void HostedTest::Tap(std::string_view objectName) {
   ASSERT_TRUE(IsShowing(objectName)) << objectName;
   const Vec2 pixel = Screen::FromWorld(Object::FindActive(objectName)->position());
   Input::PushTouch(TouchPhase::Began, pixel);
@@ -48,14 +48,14 @@ void ServicesTest::Tap(std::string_view objectName) {
   Advance();
 }
 
-std::vector<std::string> ServicesTest::Logged(const std::string& name) const {
+std::vector<std::string> HostedTest::Logged(const std::string& name) const {
   std::ifstream file(data / "logs" / (name + ".jsonl"));
   std::vector<std::string> lines;
   for (std::string line; std::getline(file, line);) lines.push_back(line);
   return lines;
 }
 
-std::vector<std::string> ServicesTest::Events(const std::string& log) const {
+std::vector<std::string> HostedTest::Events(const std::string& log) const {
   std::vector<std::string> events;
   for (const std::string& line : Logged(log)) {
     const auto record = nlohmann::json::parse(line);
