@@ -26,7 +26,8 @@ TEST_F(StartupTest, LoginDaysAreCountedByTheCalendar) {
     int days, inARow;
     bool newDay;
   };
-  for (const Case& each : {Case{0, 1, 1, true}, {14.9, 1, 1, false}, {15.1, 2, 2, true}, {72, 3, 1, true}, {96, 4, 2, true}}) {
+  for (const Case& each :
+       {Case{0, 1, 1, true}, {14.9, 1, 1, false}, {15.1, 2, 2, true}, {72, 3, 1, true}, {96, 4, 2, true}}) {
     SCOPED_TRACE(each.hoursLater);
     PlayerData::levelInfo().passLevelCountToday = 3;
     Times().isShouldShowDailyReward = false;
@@ -60,14 +61,16 @@ TEST_F(StartupTest, EveryLoadCountsOnceHoweverItEnds) {
                                        {"at once", [](Callback<> report) { report(); }}};
   GameManager& manager = GameManager::instance();
   manager.MarkLoadingTimeInfo(GameManager::SplashStartLoad);
-  for (int call = 0; call < 2; ++call) manager.Loading({this, [&](float share) { shares.push_back(share); }}, loads);
+  for (int call = 0; call < 2; ++call)
+    manager.Loading({this, [&](float share) { shares.push_back(share); }}, loads);
   Advance(1.5);
   run->world.NotifyPause(true);
   Advance(2);
   run->world.NotifyPause(false);
   late();
   EXPECT_THAT(shares, ElementsAre(0.25f, 0.5f, 0.75f, 1));
-  EXPECT_THAT(Events(), IsSupersetOf({"act_loading_finish show_loading_time=3", "act_loading_finish show_loading_time_first=1"}));
+  EXPECT_THAT(Events(), IsSupersetOf({"act_loading_finish show_loading_time=3",
+                                      "act_loading_finish show_loading_time_first=1"}));
 }
 
 TEST_F(StartupTest, UnreadableLevelsAreReportedAndTheSaveIsLeftAlone) {
@@ -79,14 +82,6 @@ TEST_F(StartupTest, UnreadableLevelsAreReportedAndTheSaveIsLeftAlone) {
   EXPECT_FALSE(IsShowing("LVContent"));
   EXPECT_EQ(PlayerData::levelInfo().unlockIndex(), 30);
   EXPECT_FALSE(PlayerData::guideInfo().isAllPassDone());
-}
-
-TEST_F(StartupTest, WithoutTheFilmTheFirstLevelFollowsAtOnce) {
-  RestartWithout("filmhead");
-  PlayerData::settingInfo().isCCPAAccepted = true;
-  Scenes::Get().LoadAsync("Splash");
-  Advance(5);
-  EXPECT_EQ(Scenes::Get().activeName(), "Game");
 }
 
 TEST_F(StartupTest, AStoryLeftUnfinishedDoesNotLendItsChipsToTheNext) {

@@ -1,5 +1,7 @@
 #include "core/debug/debug_dialog.h"
 
+#include "challenge/dc_manager.h"
+#include "challenge/records/dc_info.h"
 #include "core/debug/debug_actions.h"
 #include "core/debug/debug_info.h"
 #include "core/debug/slider_plus.h"
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int kLastTestGroup = 999;
 constexpr int kLastLevel = 1695;
+constexpr int kMonths = 12;
 constexpr int kMostPaid = 1000;
 constexpr int kMostCounted = 100;
 
@@ -82,6 +85,12 @@ void DebugDialog::InitButtons() {
   BindButton("btnClearExtraData", [] { PlayerData::extraInfo().ClearAll(); });
   BindButton("btnClearSurvey", [] { PlayerData::rateInfo().set_surveyState(RateInfo::SurveyState::Lock); });
   BindButton("btnClearHintFree", &DebugActions::ClearProps);
+  BindButton("btnClearDCDay", [] { PlayerData::dcInfo().ClearQuizProgress(); });
+  BindButton("btnClearDCMonth",
+             [] { PlayerData::dcInfo().SetMonthTotalStar(QRN2::DC::DCManager::month(), 0); });
+  BindButton("btnClearDCYear", [] {
+    for (int month = 0; month <= kMonths; ++month) PlayerData::dcInfo().SetMonthTotalStar(month, 0);
+  });
   BindButton("btnClearQuizInfo", [] { PlayerData::quizInfo().ClearQuizInfo(); });
   BindButton("btnClearGuide", &DebugActions::ClearGuides);
   BindButton("btnClearRemoveAdsDialog", &DebugActions::ClearRemoveAdsDialog);

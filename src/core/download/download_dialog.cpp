@@ -1,5 +1,6 @@
 #include "core/download/download_dialog.h"
 
+#include "challenge/dc_manager.h"
 #include "core/const/analytics.h"
 #include "core/levels/level_util.h"
 #include "core/status_manager.h"
@@ -12,12 +13,16 @@
 using namespace BaseFramework;
 using namespace Const::Analytics;
 using namespace engine;
+using QRN2::DC::DCManager;
 
 namespace {
 
 constexpr float kBarSeconds = 0.5f;
 
-void StopListening() { StoryManager::UnRegisterAll(); }
+void StopListening() {
+  StoryManager::UnRegisterAll();
+  DCManager::UnRegister();
+}
 
 }  // namespace
 
@@ -27,8 +32,8 @@ void DownloadDialog::Awake() {
   progressTmp->SetText("downloading......");
 }
 
-void DownloadDialog::Init(bool isLoading, int index, Callback<bool> onClose, Callback<> onFinish, bool isStory,
-                          Callback<> onStart, Callback<float> onLoading, Callback<> onFail) {
+void DownloadDialog::Init(bool isLoading, int index, Callback<bool> onClose, Callback<> onFinish,
+                          bool isStory, Callback<> onStart, Callback<float> onLoading, Callback<> onFail) {
   _index = index;
   _isStory = isStory;
   _onClose = std::move(onClose);
@@ -36,7 +41,9 @@ void DownloadDialog::Init(bool isLoading, int index, Callback<bool> onClose, Cal
   _onStart = std::move(onStart);
   _onLoading = std::move(onLoading);
   _onFail = std::move(onFail);
-  if (isStory) AnalyticsUtil::LogEvent(DLG_STORY_DOWNLOAD::NAME, COMMON::SHOW_FROM, StatusManager::instance().downloadShowFrom);
+  if (isStory)
+    AnalyticsUtil::LogEvent(DLG_STORY_DOWNLOAD::NAME, COMMON::SHOW_FROM,
+                            StatusManager::instance().downloadShowFrom);
   Report(COMMON::SHOW);
   if (isLoading) OnDownloadClick();
 }
@@ -49,13 +56,17 @@ void DownloadDialog::OnDownloadClick() {
   const AssetBundleManager::DownloadProgress progress{this, &DownloadDialog::OnUpdateProgress};
   const Callback<bool> finish{this, &DownloadDialog::OnDownloadEnd};
   if (_isStory) {
-    AnalyticsUtil::LogEvent(ACT_STORY_DOWNLOAD::NAME, COMMON::SHOW_FROM, StatusManager::instance().downloadShowFrom);
+    AnalyticsUtil::LogEvent(ACT_STORY_DOWNLOAD::NAME, COMMON::SHOW_FROM,
+                            StatusManager::instance().downloadShowFrom);
     StoryManager::Download(_index, progress, finish);
+  } else {
+    DCManager::Download(_index, progress, finish);
   }
 }
 
 void DownloadDialog::OnUpdateProgress(std::int64_t /*current*/, std::int64_t /*total*/, float progress) {
-  progressBar->Progress(progress, kBarSeconds, {this, [this] { std::exchange(_onFinish, nullptr)(); }});
+  progressBar->UpdateProgress(progress, kBarSeconds, {},
+                              {this, [this] { std::exchange(_onFinish, nullptr)(); }});
   _onLoading(progress);
 }
 
@@ -92,8 +103,10 @@ void DownloadDialog::ChangeStatus(bool isLoading) {
 }
 
 void DownloadDialog::Report(std::string_view action) const {
-  if (_isStory) return AnalyticsUtil::LogEvent(DLG_STORY_DOWNLOAD::NAME, action, LevelUtil::AnalyticsStoryName(_index));
-  AnalyticsUtil::LogEvent(DLG_DAILY_CHALLENGE_DOWNLOAD::NAME, action, Format("daily_challenge_{0:00}", _index));
+  if (_isStory)
+    return AnalyticsUtil::LogEvent(DLG_STORY_DOWNLOAD::NAME, action, LevelUtil::AnalyticsStoryName(_index));
+  AnalyticsUtil::LogEvent(DLG_DAILY_CHALLENGE_DOWNLOAD::NAME, action,
+                          Format("daily_challenge_{0:00}", _index));
 }
 
 void DownloadDialog::Describe(Fields& fields) {

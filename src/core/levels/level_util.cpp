@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "challenge/dc_manager.h"
+#include "challenge/records/dc_info.h"
 #include "core/const/analytics.h"
 #include "core/records/player_data.h"
 #include "engine/storage/prefs.h"
@@ -59,6 +61,10 @@ std::string AanlyticsLevelName(const LevelStructInfo& level) {
 }
 
 std::string AnalyticsStoryName(int storyIndex) { return Format(COMMON::STORY_X, storyIndex + 1); }
+
+bool IsDCAvailable() {
+  return !QRN2::DC::DCManager::instance().IsDCLevelEmpty() && !PlayerData::dcInfo().IsTodayQuizFinish();
+}
 
 bool IsFirstInStory(int storyIndex) {
   const std::string answeredKey = Format("is_first_in_story_{0}", storyIndex);

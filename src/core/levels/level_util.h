@@ -45,5 +45,7 @@ bool IsFirstInStory(int storyIndex);
 /// The latest finished story whose quiz is ready to be asked, or -1.
 int GetQuizReadyStoryIndexDesc();
 inline bool IsQuizAvailable() { return GetQuizReadyStoryIndexDesc() >= 0; }
+/// Whether today's challenge is loaded and still to be played.
+bool IsDCAvailable();
 
 }  // namespace LevelUtil

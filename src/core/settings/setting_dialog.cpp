@@ -36,7 +36,7 @@ void SettingDialog::OnEnable() {
   const bool inLevel = IsInLevel();
   storyBtn->SetActive(inLevel);
   homePageBtn->SetActive(inLevel);
-  pointImg->SetActive(LevelUtil::IsQuizAvailable());
+  pointImg->SetActive(LevelUtil::IsDCAvailable() || LevelUtil::IsQuizAvailable());
   contentTransform->set_sizeDelta(_fullSize - engine::Vec2(0, inLevel ? 0 : exitsHeight));
   LogEvent(DLG_MENU::NAME, COMMON::SHOW_FROM, inLevel ? COMMON::GAME : "home");
 
