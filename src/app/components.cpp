@@ -4,9 +4,10 @@
 #include "engine/components.h"
 #include "framework/components.h"
 #include "host/components.h"
-#include "story/quiz/components.h"
-#include "story/components.h"
+#include "level/components.h"
 #include "meta/task_views/components.h"
+#include "story/components.h"
+#include "story/quiz/components.h"
 #include "ui/components.h"
 
 void RegisterAllComponents() {
@@ -16,6 +17,7 @@ void RegisterAllComponents() {
   RegisterQuizComponents();
   RegisterToolkitComponents();
   RegisterCoreComponents();
+  RegisterLevelComponents();
   RegisterStoryComponents();
   RegisterTaskComponents();
 }

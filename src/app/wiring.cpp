@@ -6,6 +6,7 @@
 #include "engine/assets/resources.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template.h"
+#include "level/screen/game_controller.h"
 #include "resources/remote_res_download_manager.h"
 #include "story/story_manager.h"
 #include "ui/audio/music_manager.h"
@@ -29,6 +30,7 @@ void WireFloors() {
       .hasCurrent = [] { return StoryManager::IsStoryEnable(PlayerData::storyInfo().unlockStoryIndex()); },
       .downloadCurrent = [] { StoryManager::Download(PlayerData::storyInfo().unlockStoryIndex()); },
   };
+  LevelPassTimeInfo::isLevelEnabled = &GameController::IsPlaying;
 
   // Last, since its managers read the hooks above as they wake.
   BuiltInTemplate("Stage").Instantiate();

@@ -9,6 +9,7 @@ namespace {
 constexpr float kWobbleDegrees = 15, kWobbleBeat = 0.04f;
 constexpr float kBreathScale = 0.9f, kBreathSeconds = 0.7f;
 constexpr float kPopSeconds = 0.5f;
+constexpr float kBeyondEdge = 200, kSlideSeconds = 0.5f;
 
 }  // namespace
 
@@ -35,8 +36,13 @@ Tween Motions::PopIn(Object& object) {
   const Vec2 scale = object.localScale();
   object.set_localScale(0);
   return tween::Scale(object, scale, kPopSeconds).SetEase(Ease::OutBack).OnKill({&object, [&object, scale] {
-                                                                                   object.set_localScale(scale);
+                                                                                   object.set_localScale(
+                                                                                       scale);
                                                                                  }});
 }
 
 Tween Motions::PopOut(Object& object) { return tween::Scale(object, 0, kPopSeconds).SetEase(Ease::InBack); }
+
+Tween Motions::SlideAtEdge(Object& object, bool toShown) {
+  return tween::LocalMoveX(object, toShown ? 0 : kBeyondEdge, kSlideSeconds);
+}

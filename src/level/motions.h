@@ -3,7 +3,8 @@
 #include "engine/scene/object.h"
 #include "engine/tween/tween.h"
 
-/// Small movements that several of the level's views share. Each leaves its object at rest, however it ends.
+/// Small movements that several of the level's views share. The first three leave their object at rest,
+/// however they end.
 namespace Motions {
 
 /// A short shake of the head: "you have that one already".
@@ -14,6 +15,8 @@ engine::Tween Breathe(engine::Object& object);
 engine::Tween PopIn(engine::Object& object);
 /// Shrinks to nothing, and stays so.
 engine::Tween PopOut(engine::Object& object);
+/// Slides a button of the right menu to its place, or out beyond the edge of the screen.
+engine::Tween SlideAtEdge(engine::Object& object, bool toShown);
 
 }  // namespace Motions
 

@@ -51,12 +51,16 @@ void MakeMove(Session& session) {
 
 void Swipe(Session& session, std::string_view word) {
   auto tiles = WheelTiles();
+  // From tile to tile the finger goes by the middle of the wheel, so as to brush no other.
+  Vec2 middle{0};
+  for (const SeenTile& tile : tiles) middle += tile.position / static_cast<float>(tiles.size());
   std::vector<Vec2> path;
   for (const char letter : word) {
     const auto tile =
         std::ranges::find(tiles, std::toupper(static_cast<unsigned char>(letter)), &SeenTile::letter);
     if (tile == tiles.end())
       throw Failure(fmt::format("the wheel has no tile left for the {} of {}", letter, word));
+    if (!path.empty()) path.push_back(middle);
     path.push_back(tile->position);
     tiles.erase(tile);
   }

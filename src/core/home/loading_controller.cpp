@@ -57,7 +57,11 @@ void HideCoinBar() {
 
 /// Runs under the transition's cover.
 Routine PrepareLevel() {
-  if (PlayerData::levelInfo().unlockIndex() == 0) co_return;
+  if (PlayerData::levelInfo().unlockIndex() == 0) {
+    Routine tutorial = DialogManager::instance().Load(std::string(Const::Dialog::GUIDE));
+    co_await tutorial;
+    co_return;
+  }
   co_await StoryManager::instance().LoadStoryByIndex(PlayerData::storyInfo().unlockStoryIndex());
   co_await NextFrame();
 }

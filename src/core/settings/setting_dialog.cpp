@@ -7,6 +7,7 @@
 #include "core/records/player_data.h"
 #include "core/settings/setting_buttons.h"
 #include "core/status_manager.h"
+#include "level/screen/game_controller.h"
 #include "services/analytics/analytics_util.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/transition/scene_transition_manager.h"
@@ -92,6 +93,7 @@ void SettingDialog::OnStoryClick() {
   if (!TryClose()) return;
   LogEvent(DLG_MENU::NAME, COMMON::CLICK_BTN_BACK, LevelUtil::AanlyticsLevelName());
   StatusManager::instance().storyShowFrom = COMMON::GAME_MENU;
+  if (GameController* level = GameController::GetInstance()) level->PrepareLeaveGameScene();
   SceneTransitionManager::ChangeScene(Const::Scene::STORY);
 }
 
@@ -100,6 +102,7 @@ void SettingDialog::OnHomepageClick() {
   if (!PlayerData::guideInfo().isHomeGuideDone()) StatusManager::instance().homeNeedGuide = true;
   LogEvent(SCR_HOME::NAME, COMMON::SHOW_FROM, COMMON::GAME);
   LogEvent(DLG_MENU::NAME, "click_btn_home");
+  if (GameController* level = GameController::GetInstance()) level->PrepareLeaveGameScene();
   SceneTransitionManager::ChangeScene(Const::Scene::LOADING);
 }
 

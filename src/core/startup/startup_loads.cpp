@@ -64,12 +64,14 @@ std::vector<StartupLoad> StartupLoads() {
     loads.push_back(ManagerLoad("FilmheadManager", &FilmheadManager::DoLoad));
   loads.push_back(BundleLoad(Const::AssetBundle::Path::COMMON));
   loads.push_back(BundleLoad(Const::AssetBundle::Path::QUIA_MEDAL));
+  loads.push_back(DialogLoad(Const::Dialog::LEVEL_PASS, Const::Dialog::PATH_PREFIX));
   loads.push_back(DialogLoad(Const::Dialog::LOADING));
   loads.push_back(DialogLoad(Const::Dialog::SETTING));
   loads.push_back(ManagerLoad("LoadDailyRequestConfig", &DailyTask::DailyTaskMngr::LoadDailyRequestConfig));
   loads.push_back(ManagerLoad("LoadAchievementConfig", &AchievementMngr::LoadAchievementConfig));
   if (AchievementLimitMngr::IsActivityOpen())
-    loads.push_back(ManagerLoad("LoadAchievementLimitConfig", &AchievementLimitMngr::LoadAchievementLimitConfig));
+    loads.push_back(
+        ManagerLoad("LoadAchievementLimitConfig", &AchievementLimitMngr::LoadAchievementLimitConfig));
   loads.push_back({"LevelManager", LoadLevels});
   loads.push_back(ManagerLoad("MusicManager", &MusicManager::LoadMusic));
   loads.push_back(ManagerLoad("SoundManager", &SoundManager::LoadSound));

@@ -27,3 +27,16 @@ bool HintProps::CostBuffFreeCount() {
   lastBuffFreeUseTime = engine::Calendar::Now();
   return true;
 }
+
+void HintProps::UpdateBuff() {
+  const engine::DateTime now = engine::Calendar::Now();
+  if (now < _buffStartTime()) _buffStartTime = now;
+  if (now < lastBuffFreeUseTime()) lastBuffFreeUseTime = now;
+  if (!hasBuffFreeCount() && BuffWaitLeft() <= 0) hasBuffFreeCount = true;
+}
+
+float HintProps::BuffWaitLeft() const {
+  const engine::TimeSpan waited = std::min(engine::Calendar::Now(), BuffEndTime()) - lastBuffFreeUseTime();
+  return 1 -
+         std::clamp(static_cast<float>(waited.totalSeconds()) / Const::Value::HINT_BUFF_GET_DELAY, 0.f, 1.f);
+}

@@ -25,6 +25,11 @@ class HintProps : public AbsProps {
   void AddBuffDuration(float seconds);
   /// False when none is waiting.
   bool CostBuffFreeCount();
+  /// Lets the next free hint wait once its time has come within the period. Time that the clock has been set
+  /// back over does not count.
+  void UpdateBuff();
+  /// The share of the wait for the next free hint that is still to go.
+  float BuffWaitLeft() const;
 
  private:
   Stored<engine::DateTime> _buffStartTime{KEY_BUFF_START_TIME};

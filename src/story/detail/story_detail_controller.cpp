@@ -8,6 +8,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "level/screen/game_controller.h"
 #include "resources/remote_res_download_manager.h"
 #include "story/chips/story_chip_content.h"
 #include "story/detail/story_board_panel.h"
@@ -58,13 +59,15 @@ void StoryDetailController::Awake() {
 
   MusicManager::instance().Play(Const::AssetBundle::Name::MUSIC_MAP);
   SceneTransitionManager::instance().onExitCallback.Add(this, &StoryDetailController::OnUncovered);
-  AnalyticsUtil::LogEvent(StoryAnalytics::kScreen, COMMON::SHOW_FROM, StatusManager::instance().storyShowFrom);
+  AnalyticsUtil::LogEvent(StoryAnalytics::kScreen, COMMON::SHOW_FROM,
+                          StatusManager::instance().storyShowFrom);
 }
 
 void StoryDetailController::CreateStoryContentPanel() {
   const int chipCount = _isCompleted ? LevelUtil::GetSectionCountInStory(_storyIndex) : _unLockSectionIndex;
   storyContentPanel = storyBoardPanel->CreatePicture(_storyIndex, chipCount);
-  if (const StoryBean* story = StoryManager::instance().GetStory(_storyIndex)) storyNameText->SetText(story->storyName);
+  if (const StoryBean* story = StoryManager::instance().GetStory(_storyIndex))
+    storyNameText->SetText(story->storyName);
 }
 
 void StoryDetailController::ShowChipContent() {
@@ -148,7 +151,8 @@ void StoryDetailController::ToGameScene() {
   storyMenu->HideMenu(0, kMenuBeat, {this, leave});
 }
 
-Routine StoryDetailController::Wait([[maybe_unused]] std::string nextSceneName) {
+Routine StoryDetailController::Wait(std::string nextSceneName) {
+  if (nextSceneName == Const::Scene::GAME) co_await GameController::PrepareLoadDialog();
   co_await StoryManager::instance().LoadStoryByIndex(StoryInfo::instance().unlockStoryIndex());
 }
 

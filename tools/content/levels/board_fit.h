@@ -9,8 +9,8 @@ struct BoardArea {
   double height;
 };
 
-/// The room that the level screen gives the board, in design units. Every level is made to fit it.
-inline constexpr BoardArea kBoardArea{660, 440};
+/// The least room that the level screen gives the board, in design units. Every level is made to fit it.
+inline constexpr BoardArea kBoardArea{660, 420};
 
 /// Letters in smaller cells are hard to read on a phone.
 inline constexpr double kMinCellSize = 36;

@@ -1,0 +1,121 @@
+#include "level/screen/entry_dialogs.h"
+
+#include "core/const/analytics.h"
+#include "core/const/screens.h"
+#include "core/levels/level_manager.h"
+#include "core/levels/level_util.h"
+#include "core/records/player_data.h"
+#include "core/status_manager.h"
+#include "level/board/word_content.h"
+#include "meta/quests/quest_refresh_helper.h"
+#include "meta/survey/survey_config.h"
+#include "services/analytics/analytics_util.h"
+#include "ui/dialogs/dialog_manager.h"
+
+using namespace engine;
+using namespace Const::Dialog;
+using namespace Const::Value;
+using BaseFramework::UI::Dialog;
+
+namespace EntryDialogs {
+namespace {
+
+constexpr char kAchieveGuide[] = "AchieveGuide";
+constexpr int kAchieveGuideLevel = 5;
+constexpr int kFirstDailyBonusStory = 2;
+
+int LevelNumber() { return PlayerData::levelInfo().unlockIndex() + 1; }
+
+/// The tutorial of the level's own that is due, if any.
+std::string_view DueGuide() {
+  const GuideInfo& seen = PlayerData::guideInfo();
+  const LevelBean* level = LevelManager::instance().GetCurrentLevel();
+  if (!level) return {};
+  if (level->index == GUIDE_HINT_LEVEL_INDEX && !seen.isHintGuideDone()) return HINT_GUIDE;
+  if (level->HasBonus() && !seen.isBonusGuideDone()) return BONUS_GUIDE;
+  if (LevelNumber() == STICK_GUIDE_LEVEL && !seen.isStickGuideDone()) return STICK_GUIDE;
+  return {};
+}
+
+bool IsAchieveGuideDue() {
+  return !PlayerData::guideInfo().isAchieveGuideDone() && LevelNumber() >= kAchieveGuideLevel;
+}
+
+bool IsDailyBonusDue() {
+  return PlayerData::timeInfo().isShouldShowDailyReward() &&
+         PlayerData::storyInfo().unlockStoryIndex() >= kFirstDailyBonusStory;
+}
+
+void OpenUntilClosed(std::string_view name, const Callback<>& onClose) {
+  DialogManager::instance().Open(name, Dialog::Action::Unowned([onClose](Dialog& dialog) {
+                                   if (dialog.dialogStatus > BaseFramework::UI::DialogStatus::Opened)
+                                     return onClose();
+                                   dialog.OnClose(Dialog::Action::Unowned([onClose](Dialog&) { onClose(); }));
+                                 }));
+}
+
+void OpenMostUrgent(const Callback<>& enablePlay) {
+  using namespace Const::Analytics;
+  const auto open = [&](std::string_view name) { OpenUntilClosed(name, enablePlay); };
+  // Asked whatever opens, since the asking is what puts the offer on record.
+  const bool removeAdsDue = CheckRemoveAds();
+
+  if (!DueGuide().empty()) {
+    open(DueGuide());
+  } else if (IsAchieveGuideDue()) {
+    DialogManager::instance().Open(kAchieveGuide, Dialog::Action::Unowned([=](Dialog&) { enablePlay(); }));
+  } else if (IsDailyBonusDue()) {
+    open(Const::Dialog::DAILY_BONUS);
+    PlayerData::timeInfo().isShouldShowDailyReward = false;
+    AnalyticsUtil::LogEvent(DLG_DAILY_REWARD::NAME, COMMON::SHOW_FROM, COMMON::GAME);
+  } else if (QuestRefreshHelper::CheckRefreshQuests(enablePlay)) {
+    return;
+  } else if (PlayerData::rateInfo().IsCanShowRateUsDialog()) {
+    open(RATE_US);
+  } else if (SurveyConfig::Current().IsInvitationDue()) {
+    PlayerData::rateInfo().set_surveyState(RateInfo::SurveyState::UnLock);
+    open(SURVEY);
+  } else if (removeAdsDue) {
+    PlayerData::adInfo().shouldRemoveAdsShowAfterStoryTen = false;
+    open(REMOVE_ADS);
+  } else {
+    enablePlay();
+  }
+}
+
+std::string_view LikelyDialog() {
+  if (!DueGuide().empty()) return DueGuide();
+  if (PlayerData::rateInfo().IsCanShowRateUsDialog()) return RATE_US;
+  if (SurveyConfig::Current().IsInvitationDue()) return SURVEY;
+  if (PlayerData::adInfo().IsCanShowRemoveDialog()) return REMOVE_ADS;
+  return {};
+}
+
+Routine Load(std::string_view name) { return DialogManager::instance().Load(std::string(name)); }
+
+}  // namespace
+
+Routine OpenFirstDue(Ref<WordContent> board, Callback<> enablePlay) {
+  while (DueGuide() == BONUS_GUIDE && board->commonStatus == CommonStatus::Ready) co_await NextFrame();
+  OpenMostUrgent(enablePlay);
+}
+
+Routine LoadAhead() {
+  if (const std::string_view likely = LikelyDialog(); !likely.empty()) co_await Load(likely);
+  co_await Load(EXTRA);
+  if (!PlayerData::guideInfo().isExtraGuideDone()) co_await Load(EXTRA_GUIDE);
+}
+
+bool CheckRemoveAds() {
+  ADInfo& ads = PlayerData::adInfo();
+  if (ads.isRemoveAds()) return false;
+  if (ads.shouldRemoveAdsShowAfterStoryTen()) return true;
+  for (const int milestone : {STORY_TWENTY_FIVE_INDEX, STORY_FIFTEEN_INDEX, STORY_TEN_INDEX}) {
+    if (PlayerData::storyInfo().unlockStoryIndex() < milestone) continue;
+    ads.shouldRemoveAdsShowAfterStoryTen = LevelUtil::IsFirstInStory(milestone);
+    return ads.shouldRemoveAdsShowAfterStoryTen();
+  }
+  return ads.IsCanShowRemoveDialog();
+}
+
+}  // namespace EntryDialogs
