@@ -62,6 +62,7 @@ void StoryVerseContent::BeginStoryPass(Callback<> finish) {
 void StoryVerseContent::ReShowVerse(int storyIndex) {
   _storyIndex = storyIndex;
   ShowVerses();
+  roller->SetActive(true);
 }
 
 void StoryVerseContent::ShowVerses() {
@@ -78,6 +79,7 @@ Routine StoryVerseContent::ShowVerseAnimation(Callback<> finish) {
   const auto unrolled = [this, finish] {
     continueBtn->object().SetActive(true);
     giftIdleAnimation->SetActive(true);
+    roller->SetActive(true);
     finish();
     sheet->set_height(sheet->fullHeight());
     _verseShowTime = Time::time();
@@ -148,6 +150,6 @@ void StoryVerseContent::GotoNextStory() {
 }
 
 void StoryVerseContent::Describe(Fields& fields) {
-  fields("sheet", sheet)("continueBtn", continueBtn)("continueBtnText", continueBtnText);
+  fields("sheet", sheet)("roller", roller)("continueBtn", continueBtn)("continueBtnText", continueBtnText);
   fields("giftIdleAnimation", giftIdleAnimation)("gift", gift);
 }

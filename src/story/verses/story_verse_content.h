@@ -16,6 +16,8 @@ class VerseSheet;
 class StoryVerseContent : public engine::Behaviour {
  public:
   engine::Ref<VerseSheet> sheet;
+  /// The rod behind which the sheet runs out of view.
+  engine::Ref<engine::Object> roller;
   engine::Ref<engine::Button> continueBtn;
   engine::Ref<engine::Text> continueBtnText;
   /// The gift that waits beside the button, and the one that opens in its place.
