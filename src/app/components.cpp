@@ -1,5 +1,6 @@
 #include "app/components.h"
 
+#include "challenge/components.h"
 #include "core/components.h"
 #include "engine/components.h"
 #include "framework/components.h"
@@ -19,5 +20,6 @@ void RegisterAllComponents() {
   RegisterCoreComponents();
   RegisterLevelComponents();
   RegisterStoryComponents();
+  RegisterChallengeComponents();
   RegisterTaskComponents();
 }

@@ -10,7 +10,7 @@
 class StatusManager : public BaseFramework::Singleton<StatusManager> {
  public:
   /// Where each screen was opened from: its analytics label, and sometimes where its back button leads.
-  std::string storyShowFrom, gameShowFrom, shopShowFrom, freeCoinVideoFrom, downloadShowFrom;
+  std::string mapShowFrom, storyShowFrom, gameShowFrom, shopShowFrom, freeCoinVideoFrom, downloadShowFrom;
   std::string dcMenuShowFrom, dcQuizShowFrom, dcCollectShowFrom, dcPicDetailShowFrom;
   std::string archiveShowFrom, archiveDetailShowFrom;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "challenge/dc_controller.h"
 #include "core/const/analytics.h"
 #include "core/const/screens.h"
 #include "core/levels/level_util.h"
@@ -19,8 +20,9 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view kShowScenes[] = {Const::Scene::GAME, Const::Scene::DC, Const::Scene::ARCHIVEDETAIL,
-    Const::Scene::STORYARCHIVE, Const::Scene::LOADING, Const::Scene::STORY};
+constexpr std::string_view kShowScenes[] = {Const::Scene::GAME,          Const::Scene::DC,
+                                            Const::Scene::ARCHIVEDETAIL, Const::Scene::STORYARCHIVE,
+                                            Const::Scene::LOADING,       Const::Scene::STORY};
 
 /// How long the bar stays above the dialogs after the last landing, while it counts up.
 constexpr float kLingerSeconds = 1;
@@ -29,7 +31,8 @@ constexpr float kLingerSeconds = 1;
 
 void CoinPanel::Awake() {
   SceneHelper::instance().afterSceneChange.Add(this, &CoinPanel::OnSceneChanged);
-  _restingOffset = moveView->object().localPosition() + moveView->moveOffset + _emptyPosition->localPosition();
+  _restingOffset =
+      moveView->object().localPosition() + moveView->moveOffset + _emptyPosition->localPosition();
 }
 
 Vec2 CoinPanel::flyEndPosition() const { return moveView->object().parent()->TransformPoint(_restingOffset); }
@@ -60,7 +63,8 @@ void CoinPanel::OnFlyFinish() {
 }
 
 void CoinPanel::Rest() {
-  if (_flights.empty()) ComponentExtension::ChangeCanvasSorting(object(), Const::Canvas::Layer::COIN_DEFAULT, 0, true);
+  if (_flights.empty())
+    ComponentExtension::ChangeCanvasSorting(object(), Const::Canvas::Layer::COIN_DEFAULT, 0, true);
 }
 
 void CoinPanel::OnClick() {
@@ -70,7 +74,14 @@ void CoinPanel::OnClick() {
   if (inLevel && !LevelPassTimeInfo::isLevelEnabled()) return;
 
   AnalyticsUtil::LogEvent(SCR_GAME::NAME, COMMON::CLICK_BTN_SHOP, LevelUtil::AanlyticsLevelName());
-  if (inLevel) StatusManager::instance().shopShowFrom = COMMON::GAME;
+  if (inLevel) {
+    StatusManager::instance().shopShowFrom = COMMON::GAME;
+  } else if (const auto challenge = QRN2::DC::DCController::instance) {
+    const bool inQuiz = challenge->isInQuiz();
+    AnalyticsUtil::LogEvent(inQuiz ? SCR_DAILY_CHALLENGE_QUIZ::NAME : SCR_DAILY_CHALLENGE::NAME,
+                            COMMON::CLICK_BTN_SHOP);
+    StatusManager::instance().shopShowFrom = inQuiz ? COMMON::DAILY_CHALLENGE_QUIZ : COMMON::DAILY_CHALLENGE;
+  }
   DialogManager::instance().Open(Const::Dialog::SHOP);
 }
 

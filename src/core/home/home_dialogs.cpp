@@ -1,5 +1,7 @@
 #include "core/home/home_dialogs.h"
 
+#include "challenge/guides/dc_entry_guides.h"
+#include "challenge/guides/dc_guide_steps.h"
 #include "core/const/analytics.h"
 #include "core/const/screens.h"
 #include "core/records/player_data.h"
@@ -8,6 +10,7 @@
 #include "ui/dialogs/dialog_manager.h"
 
 using namespace Const::Analytics;
+namespace DCGuideSteps = QRN2::DC::DCGuideSteps;
 
 namespace {
 
@@ -17,6 +20,13 @@ bool CheckAchieveGuide(int fromLevel) {
   if (PlayerData::guideInfo().isAchieveGuideDone() || PlayerData::levelInfo().unlockIndex() < fromLevel)
     return false;
   DialogManager::instance().Open("AchieveGuide");
+  return true;
+}
+
+bool CheckDCGuide() {
+  if (!DCGuideSteps::IsDue()) return false;
+  DCGuideSteps::Pass(DCGuideSteps::Step::Pointed);
+  DialogManager::instance().Open(DCButtonGuideDialog::kName);
   return true;
 }
 
@@ -32,6 +42,6 @@ bool CheckDailyRewardDialog() {
 }  // namespace
 
 bool HomeDialogs::OpenFirstDue(int achieveGuideLevel) {
-  return CheckAchieveGuide(achieveGuideLevel) || QuestRefreshHelper::CheckRefreshQuests() ||
+  return CheckAchieveGuide(achieveGuideLevel) || QuestRefreshHelper::CheckRefreshQuests() || CheckDCGuide() ||
          CheckDailyRewardDialog();
 }

@@ -1,5 +1,6 @@
 #include "core/home/loading_controller.h"
 
+#include "challenge/home/dc_content.h"
 #include "core/agreement/user_agreement_dialog.h"
 #include "core/coins/coin_panel.h"
 #include "core/coins/coin_panel_manager.h"
@@ -142,6 +143,7 @@ void LoadingController::ShowEntries() {
   _ready = true;
   MusicManager::instance().Play(Const::AssetBundle::Name::MUSIC_MAP);
   lvContent->Init();
+  dCContent->Init();
 }
 
 void LoadingController::ShowTopUI() {
@@ -199,6 +201,7 @@ void LoadingController::OnDestroy() { HideCoinBar(); }
 
 void LoadingController::Describe(Fields& fields) {
   fields("mainUI", mainUI)("btnContentGo", btnContentGo)("lvContentGo", lvContentGo)("lvContent", lvContent);
+  fields("dCContent", dCContent);
   fields("setBtn", setBtn)("achBtn", achBtn)("loader", loader)("guide", guide)("skipBtn", skipBtn)(
       "loadError", loadError);
 }

@@ -5,19 +5,21 @@
 namespace engine {
 class Button;
 }
+class DCContent;
 class HomeGuide;
 class HomeLoader;
 class LVContent;
 class MoveView;
 
-/// The home screen. It waits for the user agreement and, on its first visit of a run, for the content; then it
-/// shows the ways into the game, or on a first launch the film.
+/// The home screen. It waits for the user agreement and, on its first visit of a run, for the content; then
+/// it shows the ways into the game, or on a first launch the film.
 class LoadingController : public engine::Behaviour {
  public:
   engine::Ref<engine::Object> mainUI;
   /// The entries to the stories and the challenge, and the level button.
   engine::Ref<engine::Object> btnContentGo, lvContentGo;
   engine::Ref<LVContent> lvContent;
+  engine::Ref<DCContent> dCContent;
   engine::Ref<MoveView> setBtn, achBtn;
   engine::Ref<HomeLoader> loader;
   engine::Ref<HomeGuide> guide;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "achievement.pb.h"
+#include "challenge/records/dc_info.h"
 #include "core/levels/level_manager.h"
 #include "core/records/player_data.h"
 #include "engine/base/console.h"
@@ -17,6 +18,7 @@ int TotalSoFar(GameTaskType type) {
   if (type == GameTasks::kBoardWord) return LevelManager::instance().GetTotalBuildWordCnt();
   if (type == GameTasks::kBonusWord) return LevelManager::instance().GetTotalCollectBibleCnt();
   if (type == GameTasks::kStoryFinished) return PlayerData::storyInfo().unlockStoryIndex();
+  if (type == GameTasks::kChallengePicture) return PlayerData::dcInfo().GetCollectPictureCount();
   return kUnknownTotal;
 }
 

@@ -10,6 +10,7 @@
 
 #include "engine/storage/files.h"
 #include "playtest/driver.h"
+#include "scenarios/runner/challenge_answer.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ int Play(const Launch& launch, const SessionOptions& options, const fs::path& sc
   Session session(OptionsOf(launch, options));
   Driver driver(session, std::cout);
   driver.Add("fault", [&](Words& words, Driver::Answer&) { SetFault(session, words); });
+  driver.Add("answer", [&](Words& words, Driver::Answer&) { AnswerChallenge(session, words); });
   for (const Line& line : launch.commands) {
     std::cout << line.number << ": " << line.text << "  " << std::flush;
     if (const auto outcome = driver.Run(line.text); outcome.ok && !outcome.hadErrors) continue;
