@@ -6,6 +6,7 @@
 #include "framework/components.h"
 #include "host/components.h"
 #include "level/components.h"
+#include "meta/components.h"
 #include "meta/task_views/components.h"
 #include "story/components.h"
 #include "story/quiz/components.h"
@@ -22,4 +23,5 @@ void RegisterAllComponents() {
   RegisterStoryComponents();
   RegisterChallengeComponents();
   RegisterTaskComponents();
+  RegisterEconomyComponents();
 }

@@ -12,6 +12,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/ui/selectable.h"
 #include "framework/settings/app_setting.h"
+#include "meta/store/iap_manager.h"
 #include "services/abtest/ab_test_manager.h"
 #include "story/quiz/quiz_info.h"
 
@@ -93,6 +94,7 @@ void DebugDialog::InitButtons() {
   });
   BindButton("btnClearQuizInfo", [] { PlayerData::quizInfo().ClearQuizInfo(); });
   BindButton("btnClearGuide", &DebugActions::ClearGuides);
+  BindButton("btnClearOffer", [] { QRN2::IAP::IAPManager::instance().ResetIAPOffer(); });
   BindButton("btnClearRemoveAdsDialog", &DebugActions::ClearRemoveAdsDialog);
 }
 

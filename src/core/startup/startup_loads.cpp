@@ -7,7 +7,9 @@
 #include "core/records/player_data.h"
 #include "meta/achievements/achievement_limit_mngr.h"
 #include "meta/achievements/achievement_mngr.h"
+#include "meta/bonus/daily_reward_mngr.h"
 #include "meta/quests/daily_task_mngr.h"
+#include "meta/store/iap_manager.h"
 #include "resources/asset_bundle_manager.h"
 #include "story/quiz/quiz_manager.h"
 #include "story/quiz/quiz_medal_manager.h"
@@ -66,7 +68,11 @@ std::vector<StartupLoad> StartupLoads() {
   loads.push_back(BundleLoad(Const::AssetBundle::Path::QUIA_MEDAL));
   loads.push_back(DialogLoad(Const::Dialog::LEVEL_PASS, Const::Dialog::PATH_PREFIX));
   loads.push_back(DialogLoad(Const::Dialog::LOADING));
+  loads.push_back(DialogLoad(Const::Dialog::SHOP));
   loads.push_back(DialogLoad(Const::Dialog::SETTING));
+  loads.push_back(DialogLoad(Const::Dialog::FREE_COIN_NOTE));
+  loads.push_back(ManagerLoad("IAPManager", &QRN2::IAP::IAPManager::LoadIAPConfig));
+  loads.push_back(ManagerLoad("LoadDailyRewardConfig", &DailyRewardMngr::LoadDailyRewardConfig));
   loads.push_back(ManagerLoad("LoadDailyRequestConfig", &DailyTask::DailyTaskMngr::LoadDailyRequestConfig));
   loads.push_back(ManagerLoad("LoadAchievementConfig", &AchievementMngr::LoadAchievementConfig));
   if (AchievementLimitMngr::IsActivityOpen())

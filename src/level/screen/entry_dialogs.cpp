@@ -7,7 +7,9 @@
 #include "core/records/player_data.h"
 #include "core/status_manager.h"
 #include "level/board/word_content.h"
+#include "meta/offers/offer_dialog.h"
 #include "meta/quests/quest_refresh_helper.h"
+#include "meta/store/iap_manager.h"
 #include "meta/survey/survey_config.h"
 #include "services/analytics/analytics_util.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -16,6 +18,7 @@ using namespace engine;
 using namespace Const::Dialog;
 using namespace Const::Value;
 using BaseFramework::UI::Dialog;
+using QRN2::IAP::IAPManager;
 
 namespace EntryDialogs {
 namespace {
@@ -23,6 +26,8 @@ namespace {
 constexpr char kAchieveGuide[] = "AchieveGuide";
 constexpr int kAchieveGuideLevel = 5;
 constexpr int kFirstDailyBonusStory = 2;
+/// After a last chance, no other offer comes until more levels than this have been passed in the day.
+constexpr int kLevelsAfterLastChance = 2;
 
 int LevelNumber() { return PlayerData::levelInfo().unlockIndex() + 1; }
 
@@ -46,6 +51,16 @@ bool IsDailyBonusDue() {
          PlayerData::storyInfo().unlockStoryIndex() >= kFirstDailyBonusStory;
 }
 
+std::optional<OfferDialog::Mode> DueOffer() {
+  const bool isDue = IAPManager::instance().IsIAPOfferShouldShowInGame();
+  const bool hadLastChance = StatusManager::instance().isLastChanceShowed;
+  if (!hadLastChance && IAPManager::instance().IsIAPOfferLastChanceShouldShow())
+    return OfferDialog::Mode::LastChance;
+  if (isDue && (!hadLastChance || PlayerData::levelInfo().passLevelCountToday() > kLevelsAfterLastChance))
+    return OfferDialog::Mode::Normal;
+  return std::nullopt;
+}
+
 void OpenUntilClosed(std::string_view name, const Callback<>& onClose) {
   DialogManager::instance().Open(name, Dialog::Action::Unowned([onClose](Dialog& dialog) {
                                    if (dialog.dialogStatus > BaseFramework::UI::DialogStatus::Opened)
@@ -57,8 +72,9 @@ void OpenUntilClosed(std::string_view name, const Callback<>& onClose) {
 void OpenMostUrgent(const Callback<>& enablePlay) {
   using namespace Const::Analytics;
   const auto open = [&](std::string_view name) { OpenUntilClosed(name, enablePlay); };
-  // Asked whatever opens, since the asking is what puts the offer on record.
+  // Asked whatever opens, since the asking is what puts an offer on record.
   const bool removeAdsDue = CheckRemoveAds();
+  const std::optional<OfferDialog::Mode> offer = DueOffer();
 
   if (!DueGuide().empty()) {
     open(DueGuide());
@@ -75,6 +91,10 @@ void OpenMostUrgent(const Callback<>& enablePlay) {
   } else if (SurveyConfig::Current().IsInvitationDue()) {
     PlayerData::rateInfo().set_surveyState(RateInfo::SurveyState::UnLock);
     open(SURVEY);
+  } else if (offer) {
+    if (offer == OfferDialog::Mode::LastChance) StatusManager::instance().isLastChanceShowed = true;
+    OfferDialog::SetShowMode(*offer);
+    open(OFFER);
   } else if (removeAdsDue) {
     PlayerData::adInfo().shouldRemoveAdsShowAfterStoryTen = false;
     open(REMOVE_ADS);
@@ -87,6 +107,7 @@ std::string_view LikelyDialog() {
   if (!DueGuide().empty()) return DueGuide();
   if (PlayerData::rateInfo().IsCanShowRateUsDialog()) return RATE_US;
   if (SurveyConfig::Current().IsInvitationDue()) return SURVEY;
+  if (IAPManager::instance().IsIAPOfferShouldShowInGame()) return OFFER;
   if (PlayerData::adInfo().IsCanShowRemoveDialog()) return REMOVE_ADS;
   return {};
 }

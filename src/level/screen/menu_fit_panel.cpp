@@ -8,6 +8,7 @@
 #include "level/props/hint_button.h"
 #include "level/props/stick_button.h"
 #include "level/spin/spin_button.h"
+#include "meta/survey/survey_button.h"
 #include "services/ads/free_button.h"
 #include "ui/messages/move_view.h"
 #include "ui/widgets/fade_view.h"
@@ -32,6 +33,7 @@ FreeButton* MenuFitPanel::freeButton() const { return Find<FreeButton>(_rightMen
 Button* MenuFitPanel::shuffleButton() const { return Find<Button>(_bottomPanel, "ShuffleBtn"); }
 HintButton* MenuFitPanel::hintButton() const { return Find<HintButton>(_bottomPanel, "HintBtn"); }
 StickButton* MenuFitPanel::stickButton() const { return Find<StickButton>(_bottomPanel, "StickBtn"); }
+SurveyButton* MenuFitPanel::surveyButton() const { return Find<SurveyButton>(_surveyPanel, "SurveyBtn"); }
 
 void MenuFitPanel::CreateMenu(float delay, float delayInterval, Callback<> finish) {
   _levelView->FadeIn();

@@ -12,6 +12,7 @@ class HintButton;
 class MoveView;
 class SpinButton;
 class StickButton;
+class SurveyButton;
 
 /// The menus round the edge of the level screen. It makes them and slides them in, in three stages, and knows
 /// where their buttons are.
@@ -30,6 +31,7 @@ class MenuFitPanel : public engine::Behaviour {
   engine::Button* shuffleButton() const;
   HintButton* hintButton() const;
   StickButton* stickButton() const;
+  SurveyButton* surveyButton() const;
 
   /// `finish` runs as the last stage begins.
   void CreateMenu(float delay, float delayInterval, engine::Callback<> finish);

@@ -7,6 +7,7 @@
 #include "core/records/player_data.h"
 #include "engine/storage/prefs.h"
 #include "framework/text/format.h"
+#include "meta/store/checkout.h"
 #include "meta/store/iap_manager.h"
 #include "services/analytics/analytics_util.h"
 
@@ -18,7 +19,6 @@ using namespace Const::Purchase;
 using BaseFramework::Format;
 
 constexpr float kCentsPerDollar = 100;
-constexpr int kMinutesPerHour = 60;
 
 /// The cheaper offer that follows each bundle that a player nearly bought.
 constexpr std::pair<std::string_view, std::string_view> kOfferAfterBundle[] = {
@@ -103,9 +103,7 @@ void IAPListener::DefaultSuccess(const IAPBean& bean) {
   if (bean.coin > 0) PlayerData::coinInfo().GainCoins(bean.coin, ACT_GEMS_EARN::IAP);
   props.hint.AddFreeCount(bean.hintFreeCount, ACT_PROPS_EARN::IAP_HINT);
   props.stick.AddFreeCount(bean.stickFreeCount, ACT_PROPS_EARN::IAP_STICK);
-  if (bean.propsCostHalveHour <= 0) return;
-  props.hint.AddCostHalveTime(bean.propsCostHalveHour * kMinutesPerHour);
-  props.stick.AddCostHalveTime(bean.propsCostHalveHour * kMinutesPerHour);
+  Checkout::GrantHalfPrice(bean);
 }
 
 }  // namespace QRN2::IAP
