@@ -79,6 +79,7 @@ std::optional<Question> BlankMaker::BlankOut(std::string_view excerpt) const {
     const std::string_view word = tokens[i];
     if (_vocabulary.Frequency(word) == 0 || IsWornOut(word)) continue;
     if (std::ranges::count(tokens, word, WordingOf) > 1) continue;
+    if (_vocabulary.IsPhrase(tokens[i - 1], word) || _vocabulary.IsPhrase(word, tokens[i + 1])) continue;
     if (best && _vocabulary.Frequency(word) >= _vocabulary.Frequency(best->right)) continue;
     std::vector<std::string> rivals = _vocabulary.Rivals(tokens[i - 1], word, tokens[i + 1], tokens);
     if (rivals.size() < Question::kWrongAnswerCount) continue;

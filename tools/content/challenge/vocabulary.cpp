@@ -17,6 +17,12 @@ bool IsInWord(unsigned char letter) { return std::isalpha(letter) || letter == '
 /// All punctuation is alike to the grammar of the word beside it.
 std::string_view AsNeighbour(std::string_view token) { return IsInWord(token.front()) ? token : "."; }
 
+std::string Lowered(std::string_view text) {
+  std::string lowered;
+  for (const unsigned char letter : text) lowered += std::tolower(letter);
+  return lowered;
+}
+
 }  // namespace
 
 std::vector<std::string_view> Tokenize(std::string_view text) {
@@ -32,7 +38,10 @@ std::vector<std::string_view> Tokenize(std::string_view text) {
 Vocabulary::Vocabulary(const std::filesystem::path& folder) {
   ReadClasses(folder / "words.txt");
   for (const Line& line : ReadLines(folder / "avoided.txt")) {
-    for (const std::string& word : Split(line.text, " ")) _avoided.insert(word);
+    for (const std::string& word : Split(line.text, " ")) _avoided.insert(Lowered(word));
+  }
+  for (const Line& line : ReadLines(folder / "phrases.txt")) {
+    for (const std::string& phrase : Split(line.text, "|")) _phrases.insert(Lowered(phrase));
   }
   StudyBible();
 }
@@ -66,16 +75,25 @@ void Vocabulary::StudyBible() {
   }
 }
 
+bool Vocabulary::IsAvoided(std::string_view word) const { return _avoided.contains(Lowered(word)); }
+
+bool Vocabulary::IsPhrase(std::string_view first, std::string_view second) const {
+  return _phrases.contains(Lowered(fmt::format("{} {}", first, second)));
+}
+
 int Vocabulary::Frequency(std::string_view word) const {
   const auto found = _entries.find(word);
   return found == _entries.end() ? 0 : found->second.frequency;
 }
 
-std::vector<std::string> Vocabulary::Rivals(std::string_view before, std::string_view word, std::string_view after,
+std::vector<std::string> Vocabulary::Rivals(std::string_view before, std::string_view word,
+                                            std::string_view after,
                                             const std::vector<std::string_view>& context) const {
   const auto found = _entries.find(word);
   if (found == _entries.end()) return {};
-  const auto isTaken = [&](const std::string& other) { return other == word || std::ranges::count(context, other) > 0; };
+  const auto isTaken = [&](const std::string& other) {
+    return other == word || std::ranges::count(context, other) > 0;
+  };
   const auto fits = [&](const std::string& other) {
     const Entry& entry = _entries.at(other);
     return entry.follows.contains(AsNeighbour(before)) && entry.precedes.contains(AsNeighbour(after));
@@ -84,7 +102,8 @@ std::vector<std::string> Vocabulary::Rivals(std::string_view before, std::string
   std::vector<std::string> rivals;
   for (const Synonyms& synonyms : _classes[found->second.wordClass]) {
     if (std::ranges::any_of(synonyms, isTaken)) continue;
-    if (const auto rival = std::ranges::find_if(synonyms, fits); rival != synonyms.end()) rivals.push_back(*rival);
+    if (const auto rival = std::ranges::find_if(synonyms, fits); rival != synonyms.end())
+      rivals.push_back(*rival);
   }
   return rivals;
 }

@@ -16,15 +16,19 @@ std::vector<std::string_view> Tokenize(std::string_view text);
 /// each keeps in the King James text; and the words that make a verse unfit for a question.
 class Vocabulary {
  public:
-  /// Reads words.txt and avoided.txt of `folder`.
+  /// Reads words.txt, phrases.txt and avoided.txt of `folder`.
   explicit Vocabulary(const std::filesystem::path& folder);
 
-  bool IsAvoided(std::string_view word) const { return _avoided.contains(word); }
+  /// In capitals or not.
+  bool IsAvoided(std::string_view word) const;
+  /// Whether the two words make a set phrase, in which a blank would be idle or its rivals absurd.
+  bool IsPhrase(std::string_view first, std::string_view second) const;
   /// How often the Bible has a word of the classes; 0 for any other word.
   int Frequency(std::string_view word) const;
 
-  /// Wrong answers that read as well as `word` between `before` and `after`: words of its class that the Bible
-  /// has after the one and before the other. None is a synonym of `word`, of another, or of a word of `context`.
+  /// Wrong answers that read as well as `word` between `before` and `after`: words of its class that the
+  /// Bible has after the one and before the other. None is a synonym of `word`, of another, or of a word of
+  /// `context`.
   std::vector<std::string> Rivals(std::string_view before, std::string_view word, std::string_view after,
                                   const std::vector<std::string_view>& context) const;
 
@@ -44,7 +48,8 @@ class Vocabulary {
 
   std::vector<WordClass> _classes;
   std::map<std::string, Entry, std::less<>> _entries;
-  std::set<std::string, std::less<>> _avoided;
+  std::set<std::string> _avoided;
+  std::set<std::string> _phrases;
 };
 
 }  // namespace content
