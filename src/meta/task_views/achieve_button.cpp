@@ -5,6 +5,7 @@
 #include "core/records/player_data.h"
 #include "engine/scene/scenes.h"
 #include "framework/extensions/object_extension.h"
+#include "level/screen/game_controller.h"
 #include "meta/task_views/quest_achieve_dialog.h"
 #include "meta/tasks/quest_achieve_messager.h"
 #include "services/analytics/analytics_util.h"
@@ -23,6 +24,7 @@ bool IsUnlocked() { return PlayerData::guideInfo().isAchieveGuideDone(); }
 }  // namespace
 
 void AchieveButton::OnButtonDown() {
+  if (GameController::IsBusy()) return;
   const bool atHome = Scenes::Get().activeName() == Const::Scene::LOADING;
   AnalyticsUtil::LogEvent(atHome ? "scr_home" : "scr_game", "click_btn_quest", LevelUtil::AanlyticsLevelName());
   if (!IsUnlocked()) return MessageManager::instance().ShowTopMessage("Unlock at story2");

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/coins/coin_panel_manager.h"
+#include "core/home/loading_controller.h"
 #include "core/records/player_data.h"
 #include "engine/text/text.h"
 #include "engine/ui/layout.h"
@@ -20,6 +21,7 @@ constexpr float kCloseSeconds = 1;
 void Log(std::string_view action) { AnalyticsUtil::LogEvent("dlg_quest_receive", action, "null"); }
 
 Vec2 TargetOf(GameTaskRewardType rewardType) {
+  if (const auto* home = LoadingController::GetInstance()) return home->lvContentGo->position();
   const Object* button = TaskRewards::ButtonOf(rewardType);
   return button ? button->worldBounds().center() : Vec2(0);
 }

@@ -3,6 +3,10 @@
 #include "core/records/player_data.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
+#include "level/props/hint_button.h"
+#include "level/props/stick_button.h"
+#include "level/screen/game_controller.h"
+#include "level/screen/menu_fit_panel.h"
 #include "ui/widgets/fly.h"
 
 namespace TaskRewards {
@@ -22,7 +26,13 @@ AbsProps* PropsOf(GameTaskRewardType rewardType) {
   return rewardType == GameTaskRewardType::Stick ? &PlayerData::proposInfo().stick : nullptr;
 }
 
-Object* ButtonOf(GameTaskRewardType) { return nullptr; }
+Object* ButtonOf(GameTaskRewardType rewardType) {
+  const GameController* level = GameController::GetInstance();
+  if (!level) return nullptr;
+  const Component* button = level->menuFitPanel->hintButton();
+  if (rewardType == GameTaskRewardType::Stick) button = level->menuFitPanel->stickButton();
+  return button ? &button->object() : nullptr;
+}
 
 void FlyRewardTo(const Object& source, const Object& trail, Vec2 target, Callback<> onComplete) {
   Ref<Object> copy;
