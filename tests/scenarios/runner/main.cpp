@@ -9,6 +9,7 @@
 #include <iostream>
 
 #include "engine/storage/files.h"
+#include "engine/storage/prefs.h"
 #include "playtest/driver.h"
 #include "scenarios/runner/challenge_answer.h"
 
@@ -79,6 +80,11 @@ void SetFault(Session& session, Words& words) {
                                         {kind, words.empty() ? 0 : static_cast<float>(words.TakeNumber())});
 }
 
+void Store(Words& words) {
+  const std::string key = words.Take();
+  engine::Prefs::SetString(key, words.Take());
+}
+
 SessionOptions OptionsOf(const Launch& launch, SessionOptions options) {
   CLI::App flags;
   AddSessionFlags(flags, options);
@@ -90,6 +96,7 @@ int Play(const Launch& launch, const SessionOptions& options, const fs::path& sc
   Session session(OptionsOf(launch, options));
   Driver driver(session, std::cout);
   driver.Add("fault", [&](Words& words, Driver::Answer&) { SetFault(session, words); });
+  driver.Add("store", [](Words& words, Driver::Answer&) { Store(words); });
   driver.Add("answer", [&](Words& words, Driver::Answer&) { AnswerChallenge(session, words); });
   for (const Line& line : launch.commands) {
     std::cout << line.number << ": " << line.text << "  " << std::flush;
