@@ -84,12 +84,20 @@ TEST_F(StartupTest, UnreadableLevelsAreReportedAndTheSaveIsLeftAlone) {
   EXPECT_FALSE(PlayerData::guideInfo().isAllPassDone());
 }
 
+TEST_F(StartupTest, WithoutTheFilmTheFirstLevelFollowsAtOnce) {
+  RestartWithout("filmhead");
+  PlayerData::settingInfo().isCCPAAccepted = true;
+  Scenes::Get().LoadAsync("Splash");
+  Advance(5);
+  EXPECT_EQ(Scenes::Get().activeName(), "Game");
+}
+
 TEST_F(StartupTest, AStoryLeftUnfinishedDoesNotLendItsChipsToTheNext) {
   Launch();
-  PlayerData::levelInfo().unlockIndex = 4;
+  PlayerData::levelInfo().unlockIndex = 12;
   PlayerData::storyInfo().unlockSectionIndex = 1;
   GoHome();
-  EXPECT_EQ(PlayerData::storyInfo().unlockStoryIndex(), 1);
+  EXPECT_EQ(PlayerData::storyInfo().unlockStoryIndex(), 2);
   EXPECT_EQ(PlayerData::storyInfo().unlockSectionIndex(), 0);
 }
 

@@ -32,7 +32,7 @@ std::vector<OwnFiles> GameFiles() {
       {"", "@(config.json|cache.json|config_+([0-9])_+([0-9_])|notifications.json|device_id|screenshot.jpg)"},
       {"storydetail", pack}, {"dc", pack},
       {"logs", "@(analytics|social|attribution|crashes).jsonl?(.old)"},
-      {"DC/State", "*"},
+      {"DC/State", "+([0-9]).txt"},
       {"DC", ""},
       {"dailytask", "*_summary"},
       {"achievement", "*_summary"},
