@@ -21,7 +21,7 @@ constexpr double kGlance = 0.25;
 /// The buttons that lead on towards the next level, the most wanted first.
 constexpr std::string_view kWaysOn[] = {"cancel", "accept",   "adClose", "adSkip",   "skip",    "stop",    "claim",
                                         "continue", "next",    "download", "retry",   "ok",      "later",
-                                        "close",    "play",    "answerA",  "answerB", "answerC", "answerD"};
+                                        "close",    "homeGuide", "play",    "answerA",  "answerB", "answerC", "answerD"};
 
 int LevelsPassed() { return PlayerData::levelInfo().unlockIndex(); }
 

@@ -10,6 +10,7 @@
 #include "core/status_manager.h"
 #include "framework/extensions/object_extension.h"
 #include "framework/scenes/scene_helper.h"
+#include "level/screen/game_controller.h"
 #include "services/analytics/analytics_util.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/messages/move_view.h"
@@ -71,7 +72,7 @@ void CoinPanel::OnClick() {
   if (DialogManager::instance().IsDialogShowing() || !ShowInCurrentScene()) return;
   if (PlayerData::levelInfo().unlockIndex() == 0) return;
   const bool inLevel = SceneHelper::instance().currentSceneName() == Const::Scene::GAME;
-  if (inLevel && !LevelPassTimeInfo::isLevelEnabled()) return;
+  if (inLevel && !GameController::IsPlaying()) return;
 
   AnalyticsUtil::LogEvent(SCR_GAME::NAME, COMMON::CLICK_BTN_SHOP, LevelUtil::AanlyticsLevelName());
   if (inLevel) {

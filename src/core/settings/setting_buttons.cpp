@@ -6,6 +6,7 @@
 #include "core/records/player_data.h"
 #include "engine/ui/image.h"
 #include "framework/scenes/scene_helper.h"
+#include "level/screen/game_controller.h"
 #include "services/analytics/analytics_util.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -24,9 +25,10 @@ LevelUtil::LevelStructInfo LevelShownAtHome() {
 
 void SettingButton::OnSettingClick() {
   const std::string& scene = BaseFramework::SceneHelper::instance().currentSceneName();
-  if (scene == Const::Scene::GAME && !LevelPassTimeInfo::isLevelEnabled()) return;
+  if (scene == Const::Scene::GAME && !GameController::IsPlaying()) return;
   if (scene == Const::Scene::LOADING) {
-    AnalyticsUtil::LogEvent(SCR_HOME::NAME, COMMON::CLICK_BTN_MENU, LevelUtil::AanlyticsLevelName(LevelShownAtHome()));
+    AnalyticsUtil::LogEvent(SCR_HOME::NAME, COMMON::CLICK_BTN_MENU,
+                            LevelUtil::AanlyticsLevelName(LevelShownAtHome()));
   }
   AnalyticsUtil::LogEvent(SCR_GAME::NAME, COMMON::CLICK_BTN_MENU, LevelUtil::AanlyticsLevelName());
   DialogManager::instance().Open(Const::Dialog::SETTING);
