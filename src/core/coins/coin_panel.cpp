@@ -11,6 +11,7 @@
 #include "framework/extensions/object_extension.h"
 #include "framework/scenes/scene_helper.h"
 #include "level/screen/game_controller.h"
+#include "meta/store/iap_manager.h"
 #include "services/analytics/analytics_util.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/messages/move_view.h"
@@ -27,11 +28,16 @@ constexpr std::string_view kShowScenes[] = {Const::Scene::GAME,          Const::
 
 /// How long the bar stays above the dialogs after the last landing, while it counts up.
 constexpr float kLingerSeconds = 1;
+constexpr float kSaleCheckSeconds = 1;
 
 }  // namespace
 
 void CoinPanel::Awake() {
   SceneHelper::instance().afterSceneChange.Add(this, &CoinPanel::OnSceneChanged);
+  const auto followOffers = [this] {
+    saleLabel->SetActive(QRN2::IAP::IAPManager::instance().HasIAPOfferContinue());
+  };
+  InvokeRepeating(0, kSaleCheckSeconds, {this, followOffers});
   _restingOffset =
       moveView->object().localPosition() + moveView->moveOffset + _emptyPosition->localPosition();
 }

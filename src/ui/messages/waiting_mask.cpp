@@ -13,6 +13,7 @@ constexpr float kCycleSeconds = 6;
 }  // namespace
 
 void WaitingMask::Show() {
+  object().SetAsLastSibling();
   object().SetActive(true);
   BaseFramework::CoroutineTaskExtension::Delay(this, showTime, &WaitingMask::Hide);
 }

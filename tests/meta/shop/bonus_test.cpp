@@ -4,6 +4,7 @@
 #include "meta/bonus/bonus_week_info.h"
 #include "meta/bonus/daily_reward_mngr.h"
 #include "meta/shop/store_test.h"
+#include "resources/asset_bundle_manager.h"
 #include "services/abtest/json_extension.h"
 #include "support/log_capture.h"
 #include "ui/transition/scene_transition_manager.h"
@@ -41,9 +42,10 @@ TEST_F(BonusTest, ADamagedWeekFileIsNoCycle) {
 
 TEST_F(BonusTest, TheSeventhDayIsPaidOnceHoweverItsDialogEnds) {
   PlayerData::guideInfo().isDailyBonusGuideDone = true;
-  const auto changeScene = [this] { SceneTransitionManager::ChangeScene("Loading"); };
+  const auto changeScene = [] { SceneTransitionManager::ChangeScene("Loading"); };
+  const auto kill = [this] { Start(engine::Calendar::Now() - PlayerData::timeInfo().firstLoginTime()); };
   const std::function<void()> endings[] = {[&] { Tap("claim"); }, [&] { Tap("claim"), changeScene(); },
-                                           [&] { Tap("claim"), Start(); }, changeScene, [&] { Start(); }};
+                                           [&] { Tap("claim"), kill(); }, changeScene, kill};
   for (const auto& end : endings) {
     BonusWeekInfo week;
     while (week.nextDayIndex < 6) week.AddBonus({.coin = 1});
@@ -79,6 +81,7 @@ TEST_F(BonusTest, AGiftBoxPaysWhatItShows) {
 }
 
 TEST(DailyRewardTable, KeepsWhatItCanRead) {
+  engine::Console::set_enabled(true);
   const LogCapture errors(engine::LogType::Error);
   DailyRewardMngr table;
   EXPECT_FALSE(table.Parse("not JSON"));
@@ -99,12 +102,15 @@ TEST(DailyRewardTable, KeepsWhatItCanRead) {
 }
 
 TEST_F(BonusTest, TheLoadReportsWithoutATable) {
-  const TempFolder noAssets;
-  Restart({}, noAssets.path());
+  const TempFolder noBundles;
+  copy(engine::DataFolder::assetsPath() / "resources", noBundles / "resources");
+  Restart({}, noBundles.path());
+  AssetBundleManager::instance().InitLocalAssetBundle();
   bool reported = false;
   DailyRewardMngr::instance().LoadDailyRewardConfig({this, [&] { reported = true; }});
   Advance();
   EXPECT_TRUE(reported);
+  EXPECT_THAT(DailyRewardMngr::instance().groups(), IsEmpty());
 }
 
 TEST_F(StoreTest, OnlyAWebAddressIsOpenedForTheSurvey) {
