@@ -67,6 +67,7 @@ Routine LetterContent::Build() {
   Log::I(this, "letter content size:{0}, blockSize:{1}, radiusX:{2}, radiusY:{3}", layout.radius * 2.f,
          layout.fittedSize, layout.radius.x, layout.radius.y);
   _blockLocalPositions = layout.slots;
+  ClearLine();
 
   co_await Seconds(kBlockInterval);
   for (const char letter : letters) {
