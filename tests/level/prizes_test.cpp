@@ -103,4 +103,18 @@ TEST_F(PrizesTest, ASpunHintIsUsedAfterItsVideoAndOnlyThen) {
   EXPECT_EQ(PlayerData::proposInfo().hint.freeCount(), 0);
 }
 
+TEST_F(PrizesTest, TheSpunPackIsPaidOnceItIsBought) {
+  Enter(kLevelWithReel);
+  SpinFor(RewardType::Recharge);
+  for (const char* choice : {"cancel", "buy"}) {
+    EXPECT_EQ(coins(), 300);
+    Tap("buyPack");
+    Advance(1);
+    Tap(choice);
+    Advance(3);
+  }
+  EXPECT_FALSE(IsOpen("GameLuckySpin"));
+  EXPECT_EQ(coins(), 780);
+}
+
 }  // namespace

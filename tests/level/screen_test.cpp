@@ -13,17 +13,21 @@ constexpr int kPostSpotStop = 3, kLieFileLife = 5, kStickLevel = 35;
 
 TEST_F(LevelTest, GivesEachVerdictAndCountsOnlyNewWords) {
   Enter(kLieFileLife);
-  std::vector<GameTaskType> tasks;
-  QuestAchieveMessager::onEvent.Add(this, [&](GameTaskType task, int) { tasks.push_back(task); });
-  const std::pair<const char*, AnswerType> words[] = {
-      {"LIE", AnswerType::Answer},       {"LIE", AnswerType::InvalidAnswer}, {"ELF", AnswerType::Extra},
-      {"ELF", AnswerType::InvalidExtra}, {"LIFE", AnswerType::Answer},       {"FLE", AnswerType::Error},
-      {"FILE", AnswerType::Answer},      {"FIE", AnswerType::Error}};
-  for (const auto& [word, verdict] : words) EXPECT_EQ(board().CheckAnswer(word), verdict) << word;
+  int facts = 0;
+  BaseFramework::EventManager::instance().RegistEvent<EventQuestAchieveMessage>(this,
+                                                                                [&](auto&) { ++facts; });
+  // The bonus word counts for the quests three times: as a word, as a bonus and as the second of a combo.
+  const std::tuple<const char*, AnswerType, int> words[] = {
+      {"LIE", AnswerType::Answer, 1},  {"LIE", AnswerType::InvalidAnswer, 0},
+      {"ELF", AnswerType::Extra, 1},   {"ELF", AnswerType::InvalidExtra, 0},
+      {"LIFE", AnswerType::Answer, 3}, {"FLE", AnswerType::Error, 0},
+      {"FILE", AnswerType::Answer, 1}, {"FIE", AnswerType::Error, 0}};
+  for (const auto& [word, verdict, counted] : words) {
+    EXPECT_EQ(board().CheckAnswer(word), verdict) << word;
+    EXPECT_EQ(std::exchange(facts, 0), counted) << word;
+  }
   Advance(2.1);
-
-  using namespace GameTasks;
-  EXPECT_THAT(tasks, ElementsAre(kBoardWord, kExtraWord, kBoardWord, kComboGreat, kBonusWord, kBoardWord, kLevelPassed));
+  EXPECT_EQ(facts, 1);
   EXPECT_EQ(passed(), kLieFileLife + 1);
 }
 
@@ -37,8 +41,8 @@ TEST_F(LevelTest, ACancelledTouchEndsTheSwipeWithoutAVerdict) {
 
 TEST_F(LevelTest, ASavedBoardIsTrustedOnlyWhereItFits) {
   Enter(kPostSpotStop);
-  const std::pair<std::vector<std::string>, const char*> cases[] = {{{"1111", "0100"}, ""},
-                                                                    {{"1111", "11", "0100"}, "1111,0000,0100"}};
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"1111", "0100"}, ""}, {{"1111", "11", "0100"}, "1111,0000,0100"}};
   for (const auto& [saved, kept] : cases) {
     PlayerData::levelInfo().SaveLevelBoxProgress(saved);
     Reenter();
@@ -128,7 +132,8 @@ TEST_F(LevelTest, TheThirdLoneTapBringsTheHandOnlyInTheFirstTwoStories) {
     const std::string letter = board().UnansweredWords().front().substr(0, 1);
     for (int tap = 0; tap < 3; ++tap) Swipe(letter);
     Advance(1.5);
-    EXPECT_EQ(level().object().Find("FitPanel/Area/BottomPanel/Glass/Hand")->activeSelf(), index == kPostSpotStop);
+    EXPECT_EQ(level().object().Find("FitPanel/Area/BottomPanel/Glass/Hand")->activeSelf(),
+              index == kPostSpotStop);
   }
 }
 

@@ -3,7 +3,6 @@
 #include "core/coins/coin_panel_manager.h"
 #include "core/const/analytics.h"
 #include "core/const/reward_tables.h"
-#include "core/const/screens.h"
 #include "core/const/text_key.h"
 #include "core/records/player_data.h"
 #include "core/rewards/reward_bean_util.h"
@@ -17,14 +16,16 @@
 #include "level/motions.h"
 #include "level/screen/game_controller.h"
 #include "level/spin/spin_h.h"
+#include "meta/store/checkout.h"
+#include "meta/store/iap_manager.h"
 #include "services/ads/ad_analytics_help.h"
 #include "services/ads/reward_video.h"
 #include "services/analytics/analytics_util.h"
-#include "ui/dialogs/dialog_manager.h"
 #include "ui/messages/waiting_mask.h"
 
 using namespace engine;
 using namespace Const::Analytics;
+using namespace QRN2::IAP;
 using BaseFramework::Format;
 
 /// A prop that is used at once, for a video.
@@ -66,10 +67,18 @@ void GameLuckySpinDialog::Start() {
 
 void GameLuckySpinDialog::OnEnable() {
   BaseDialog::OnEnable();
+  if (const IAPBean* pack = IAPManager::instance().spinBean()) {
+    IAPListener::instance().AddIapFrom({pack->productId,
+                                        IapFromInfo::kFrom,
+                                        {this, &GameLuckySpinDialog::OnPurchaseSuccess},
+                                        {this, &GameLuckySpinDialog::OnPurchaseFailed}});
+  }
   Report(COMMON::SHOW);
 }
 
 void GameLuckySpinDialog::OnDisable() {
+  if (const IAPBean* pack = IAPManager::instance().spinBean())
+    IAPListener::instance().RemoveIapFrom(pack->productId);
   Report(COMMON::CLOSE);
   BaseDialog::OnDisable();
 }
@@ -97,11 +106,7 @@ void GameLuckySpinDialog::ShowResult() {
     case RewardType::StickVideo:
       return ShowVideoProp(VideoProp::Of(type), *_stickResult);
     case RewardType::Recharge:
-      Report(DLG_LUCKY_SPIN::SHOW_SPIN_RESULT, DLG_LUCKY_SPIN::BUY_GEMS);
-      _packText->SetText(Format("+{0}", _spinReward->value()));
-      _rechargeResult->SetActive(true);
-      _buyBtn->object().SetActive(true);
-      return;
+      return ShowPack();
     default:
       return;
   }
@@ -126,6 +131,15 @@ void GameLuckySpinDialog::ShowVideoProp(const VideoProp& prop, Object& panel) {
   Report(DLG_LUCKY_SPIN::SHOW_BTN_VIDEO, prop.label);
   panel.SetActive(true);
   _claimBtn->object().SetActive(true);
+}
+
+void GameLuckySpinDialog::ShowPack() {
+  Report(DLG_LUCKY_SPIN::SHOW_SPIN_RESULT, DLG_LUCKY_SPIN::BUY_GEMS);
+  const IAPBean* pack = IAPManager::instance().spinBean();
+  _rechargeResult->SetActive(true);
+  _buyBtn->object().SetActive(true);
+  _packText->SetText(Format("+{0}", pack ? pack->coin : _spinReward->value()));
+  if (pack) _priceText->SetText(Checkout::PriceText(pack->price));
 }
 
 void GameLuckySpinDialog::OnClaim() {
@@ -179,7 +193,20 @@ void GameLuckySpinDialog::PayAndClose(int coins, std::string from) {
                                                 {this, &GameLuckySpinDialog::Close});
 }
 
-void GameLuckySpinDialog::OnBuy() { DialogManager::instance().Open(Const::Dialog::NET_ERROR); }
+void GameLuckySpinDialog::OnBuy() { Checkout::Buy(IAPManager::instance().spinBean(), *_waitingMask); }
+
+bool GameLuckySpinDialog::OnPurchaseSuccess(const IAPBean& pack) {
+  Report(DLG_LUCKY_SPIN::SHOW_REWARD_RESULT, DLG_LUCKY_SPIN::BUY_GEMS);
+  Checkout::Grant(pack, {CenterOf(*_coinFlyStart), CenterOf(*_hintFlyStart), CenterOf(*_stickFlyStart)});
+  _waitingMask->Hide();
+  Close();
+  return true;
+}
+
+bool GameLuckySpinDialog::OnPurchaseFailed(const IAPBean&, const PurchaseFailureReason&) {
+  _waitingMask->Hide();
+  return true;
+}
 
 void GameLuckySpinDialog::Describe(Fields& fields) {
   BaseDialog::Describe(fields);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/rewards/reward_bean.h"
+#include "meta/store/iap_listener.h"
 #include "ui/dialogs/base_dialog.h"
 
 namespace engine {
@@ -31,11 +32,14 @@ class GameLuckySpinDialog : public BaseDialog {
   void ShowResult();
   void ShowCoins();
   void ShowVideoProp(const VideoProp& prop, engine::Object& panel);
+  void ShowPack();
   void SetStage(Stage stage);
 
   void OnClaim();
   void OnClaimWithVideo();
   void OnBuy();
+  bool OnPurchaseSuccess(const QRN2::IAP::IAPBean& pack);
+  bool OnPurchaseFailed(const QRN2::IAP::IAPBean& pack, const QRN2::IAP::PurchaseFailureReason& reason);
   void WatchFor(const VideoProp& prop);
   engine::Routine Multiply();
   void PayAndClose(int coins, std::string from);
