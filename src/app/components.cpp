@@ -9,14 +9,12 @@
 #include "meta/components.h"
 #include "meta/task_views/components.h"
 #include "story/components.h"
-#include "story/quiz/components.h"
 #include "ui/components.h"
 
 void RegisterAllComponents() {
   engine::RegisterComponents();
   BaseFramework::RegisterComponents();
   host::RegisterComponents();
-  RegisterQuizComponents();
   RegisterToolkitComponents();
   RegisterCoreComponents();
   RegisterLevelComponents();

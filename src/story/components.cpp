@@ -23,6 +23,21 @@
 #include "story/verses/story_pass_dialog.h"
 #include "story/verses/story_verse_content.h"
 #include "story/verses/verse_sheet.h"
+#include "story/archive/archive_button.h"
+#include "story/archive/story_archive_item.h"
+#include "story/archive/story_content.h"
+#include "story/archive/story_archive_controller.h"
+#include "story/archive/archive_story_board_panel.h"
+#include "story/archive/archive_detail_controller.h"
+#include "story/archive/story_archive_list_panel.h"
+#include "story/archive/archive_story_scroll_view.h"
+#include "story/quiz/quiz_medal_panel.h"
+#include "story/quiz/quiz_master_dialog.h"
+#include "story/quiz/quiz_guide_dialog.h"
+#include "story/quiz/quiz_answer_item.h"
+#include "story/quiz/quiz_dialog.h"
+#include "story/quiz/quiz_panel.h"
+#include "story/quiz/story_quiz.h"
 
 using namespace QRN2::StoryDetail;
 using engine::ComponentRegistry::Add;
@@ -33,4 +48,9 @@ void RegisterStoryComponents() {
   Add<StoryChipContent, StoryChipLine, StoryChipContentPosFix, StoryGiftBoxItem, StoryDetailDragGuide>();
   Add<StoryChipItem, StoryChipImg, StoryChipCollectItem, LockAni>();
   Add<VerseSheet, StoryVerseContent, SectionVerseContent, StoryGift, StoryPassDialog, LevelStoryTitlePanel>();
+  Add<StoryQuiz, QuizPanel, QuizDialog, QuizAnswerItem, QuizGuideDialog>();
+  Add<QuizMedalPanel, QuizMedalIcon, QuizMasterDialog, QuizMasterGuideDialog>();
+  Add<StoryContent, ArchiveButton, ArchiveTopMenu>();
+  Add<StoryArchiveController, StoryArchiveListPanel, StoryArchiveListRowItem, StoryArchiveItem>();
+  Add<ArchiveDetailController, ArchiveStoryScrollView, ArchiveStoryBoardPanel>();
 }

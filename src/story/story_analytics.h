@@ -14,6 +14,8 @@
 namespace StoryAnalytics {
 
 inline constexpr char kScreen[] = "scr_story";
+inline constexpr char kArchive[] = "scr_story_archive";
+inline constexpr char kReader[] = "scr_story_finished";
 
 /// "frag_3_1" for the first chip of the third story.
 inline std::string FragmentName(int storyIndex, int sectionIndex) {

@@ -13,6 +13,7 @@
 #include "services/analytics/analytics_util.h"
 #include "story/story_info.h"
 #include "ui/messages/message_manager.h"
+#include "framework/tasks/timed_load.h"
 
 using namespace engine;
 using namespace BaseFramework;
@@ -70,13 +71,7 @@ void StoryManager::LoadStoryByIndex(int index, Callback<> finish) {
 }
 
 Routine StoryManager::LoadStoryByIndex(int index) {
-  const double start = Time::realtimeSinceStartup();
-  Log::I(this, "load start at {0}", start);
-  const auto isDone = std::make_shared<bool>(false);
-  LoadStoryByIndex(index, {this, [isDone] { *isDone = true; }});
-  while (!*isDone) co_await NextFrame();
-  const double end = Time::realtimeSinceStartup();
-  Log::I(this, "load end at {0}, total use {1}", end, end - start);
+  return TimedLoad(LogTag::Of(this), {this, [this, index](Callback<> finish) { LoadStoryByIndex(index, finish); }});
 }
 
 void StoryManager::LoadStoryConfig(Callback<> finish) {

@@ -5,6 +5,8 @@
 #include "engine/storage/prefs.h"
 #include "engine/time/calendar.h"
 #include "playtest/session.h"
+#include "story/quiz/quiz_guide_dialog.h"
+#include "story/quiz/quiz_info.h"
 
 namespace playtest {
 namespace {
@@ -29,6 +31,15 @@ void LogInEarlier() {
   times.loginDayCount = 1;
 }
 
+/// The quiz's tutorial has had its question, the first of the first story, answered.
+void PassQuizTutorial() {
+  QuizInfo& quizzes = PlayerData::quizInfo();
+  QuizInfoBean& record = *quizzes.GetQuizInfoByStoryIndex(QuizGuideDialog::kStory);
+  record.rightIndexes = {0};
+  quizzes.SetQuizInfoByStoryIndex(QuizGuideDialog::kStory, record);
+  quizzes.quizGuideStep = QuizGuideDialog::kFarewellStep;
+}
+
 }  // namespace
 
 void GiveHeadStart(int levelIndex) {
@@ -38,6 +49,7 @@ void GiveHeadStart(int levelIndex) {
   LogInEarlier();
   DebugActions::JumpToLevel(levelIndex + 1);
   for (const Tutorial& tutorial : kTutorials) PlayerData::guideInfo().*tutorial.isDone = levelIndex >= tutorial.levelsPassed;
+  if (PlayerData::guideInfo().isQuizGuideDone()) PassQuizTutorial();
 }
 
 }  // namespace playtest

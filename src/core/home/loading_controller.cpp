@@ -31,6 +31,7 @@
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/messages/move_view.h"
 #include "ui/transition/scene_transition_manager.h"
+#include "story/archive/story_content.h"
 
 using namespace Const::Analytics;
 using namespace engine;
@@ -143,6 +144,7 @@ void LoadingController::ShowEntries() {
   _ready = true;
   MusicManager::instance().Play(Const::AssetBundle::Name::MUSIC_MAP);
   lvContent->Init();
+  storyContent->Init();
   dCContent->Init();
 }
 
@@ -182,6 +184,8 @@ void LoadingController::LoadScene() {
   SceneTransitionManager::ChangeScene(target, SceneTransitionManager::kUsualMinSeconds, PrepareLevel());
 }
 
+void LoadingController::OnStoryClick() { storyContent->OnStoryBtnClick(); }
+
 void LoadingController::Update() {
   if (!Input::backPressed() || !_ready || DialogManager::instance().IsDialogShowing()) return;
   LogEvent(SCR_HOME::NAME, COMMON::CLICK_ANDROID_BACK,
@@ -200,6 +204,7 @@ void LoadingController::OnApplicationPause(bool paused) {
 void LoadingController::OnDestroy() { HideCoinBar(); }
 
 void LoadingController::Describe(Fields& fields) {
+  fields("storyContent", storyContent).Action("OnStoryClick", this, &LoadingController::OnStoryClick);
   fields("mainUI", mainUI)("btnContentGo", btnContentGo)("lvContentGo", lvContentGo)("lvContent", lvContent);
   fields("dCContent", dCContent);
   fields("setBtn", setBtn)("achBtn", achBtn)("loader", loader)("guide", guide)("skipBtn", skipBtn)(

@@ -10,6 +10,7 @@ class HomeGuide;
 class HomeLoader;
 class LVContent;
 class MoveView;
+class StoryContent;
 
 /// The home screen. It waits for the user agreement and, on its first visit of a run, for the content; then
 /// it shows the ways into the game, or on a first launch the film.
@@ -20,6 +21,7 @@ class LoadingController : public engine::Behaviour {
   engine::Ref<engine::Object> btnContentGo, lvContentGo;
   engine::Ref<LVContent> lvContent;
   engine::Ref<DCContent> dCContent;
+  engine::Ref<StoryContent> storyContent;
   engine::Ref<MoveView> setBtn, achBtn;
   engine::Ref<HomeLoader> loader;
   engine::Ref<HomeGuide> guide;
@@ -32,6 +34,7 @@ class LoadingController : public engine::Behaviour {
 
   /// Leaves for the level. Only the first call counts.
   void LoadScene();
+  void OnStoryClick();
 
   void Describe(engine::Fields& fields) override;
 

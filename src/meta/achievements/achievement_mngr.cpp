@@ -7,6 +7,7 @@
 #include "core/levels/level_manager.h"
 #include "core/records/player_data.h"
 #include "engine/base/console.h"
+#include "story/quiz/quiz_info.h"
 
 namespace Achievement {
 namespace {
@@ -19,6 +20,7 @@ int TotalSoFar(GameTaskType type) {
   if (type == GameTasks::kBonusWord) return LevelManager::instance().GetTotalCollectBibleCnt();
   if (type == GameTasks::kStoryFinished) return PlayerData::storyInfo().unlockStoryIndex();
   if (type == GameTasks::kChallengePicture) return PlayerData::dcInfo().GetCollectPictureCount();
+  if (type == GameTasks::kQuizMedal) return PlayerData::quizInfo().GetCollectedMedalCount();
   return kUnknownTotal;
 }
 

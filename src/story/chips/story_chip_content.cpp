@@ -11,6 +11,7 @@
 #include "story/detail/story_detail_controller.h"
 #include "story/story_analytics.h"
 #include "ui/audio/sound_manager.h"
+#include "story/quiz/story_quiz.h"
 
 using namespace engine;
 using Const::Analytics::ACT_STORY_PLAY;
@@ -35,8 +36,8 @@ Object* ScaledPartOf(const ListView::Shown& shown) {
 }
 
 void OfferNewQuestions() {
-  Scene().onQuizReset();
-  Scene().onQuizWanted(true);
+  Scene().storyQuizPanel->RestQuizInfo();
+  Scene().storyQuizPanel->UpdateQuizPanel(true);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "story/story_info.h"
 #include "story/story_manager.h"
 #include "ui/audio/sound_manager.h"
+#include "story/quiz/story_quiz.h"
 
 using namespace engine;
 using namespace BaseFramework;
@@ -114,7 +115,7 @@ std::vector<Vec2> StoryChipImg::FlightPath() const {
 }
 
 void StoryChipImg::OnBeginDrag_Collected(Vec2 screenPosition) {
-  Scene().onQuizWanted(false);
+  Scene().storyQuizPanel->UpdateQuizPanel(false);
   _isCollectBeginDrag = true;
   tween::KillAll(object());
   Lift(true);

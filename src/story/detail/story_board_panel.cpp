@@ -8,6 +8,7 @@
 #include "story/detail/story_scroll_view.h"
 #include "story/picture/story_content_panel.h"
 #include "story/story_analytics.h"
+#include "story/quiz/story_quiz.h"
 
 using namespace engine;
 
@@ -59,9 +60,9 @@ void StoryBoardPanel::OnReplayBtnClick() {
 void StoryBoardPanel::Replay() {
   const auto end = [this] {
     replayBtn->set_interactable(true);
-    StoryDetailController::instance().onQuizWanted(true);
+    StoryDetailController::instance().storyQuizPanel->UpdateQuizPanel(true);
   };
-  StoryDetailController::instance().onQuizWanted(false);
+  StoryDetailController::instance().storyQuizPanel->UpdateQuizPanel(false);
   picture()->Replay(true, {this, end});
 }
 

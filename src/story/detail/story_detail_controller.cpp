@@ -25,6 +25,10 @@
 #include "story/verses/story_verse_content.h"
 #include "ui/audio/music_manager.h"
 #include "ui/transition/scene_transition_manager.h"
+#include "story/quiz/quiz_guide_dialog.h"
+#include "story/quiz/quiz_analytics.h"
+#include "story/quiz/quiz_panel.h"
+#include "story/quiz/story_quiz.h"
 
 using namespace engine;
 using namespace Const::Analytics;
@@ -49,6 +53,7 @@ void StoryDetailController::Awake() {
   _unLockSectionIndex = progress.unlockSectionIndex();
 
   CreateStoryContentPanel();
+  storyQuizPanel->Init(_storyIndex);
   SetPictureMoving(CameFrom(COMMON::GAME_MENU));
   if (_isCompleted) {
     _verseShowTime = Time::time();
@@ -69,6 +74,8 @@ void StoryDetailController::CreateStoryContentPanel() {
   if (const StoryBean* story = StoryManager::instance().GetStory(_storyIndex))
     storyNameText->SetText(story->storyName);
 }
+
+QuizPanel& StoryDetailController::quizPanel() const { return *storyQuizPanel->quizPanel; }
 
 void StoryDetailController::ShowChipContent() {
   sectionVerseContent->object().SetActive(false);
@@ -138,6 +145,8 @@ void StoryDetailController::OnPlayClick() {
   // With no chip to place, nothing else would ever open the gate.
   const bool isIdle = commonStatus == CommonStatus::Ready && !StoryProgress::IsChipWaiting();
   if (commonStatus != CommonStatus::Enable && !isIdle) return;
+  if (QuizInfo::instance().quizGuideStep() == QuizGuideDialog::kFarewellStep) QuizAnalytics::LogGuideStep(6);
+  quizPanel().HideQuizWaittingTips();
   AnalyticsUtil::LogEvent(StoryAnalytics::kScreen, COMMON::CLICK_BTN_PLAY, LevelUtil::AanlyticsLevelName());
   ToGameScene();
 }
@@ -185,6 +194,7 @@ void StoryDetailController::Describe(Fields& fields) {
   fields("storyChipContent", storyChipContent)("storyScrollView", storyScrollView);
   fields("sectionVerseContent", sectionVerseContent)("storyVerseContent", storyVerseContent);
   fields("storyBoardPanel", storyBoardPanel)("storyDetailTitle", storyDetailTitle);
+  fields("storyQuizPanel", storyQuizPanel);
   fields("storyNameText", storyNameText)("maskImg", maskImg)("maskNormalColor", maskNormalColor);
   fields.Action("OnPlayClick", this, &StoryDetailController::OnPlayClick);
 }

@@ -11,6 +11,7 @@ class Image;
 class Text;
 }  // namespace engine
 
+class QuizPanel;
 class SectionVerseContent;
 class StoryBoardPanel;
 class StoryChipContent;
@@ -18,6 +19,7 @@ class StoryContentPanel;
 class StoryDetailReturnBtn;
 class StoryDetailTitle;
 class StoryMenu;
+class StoryQuiz;
 class StoryScrollView;
 class StoryVerseContent;
 
@@ -32,6 +34,7 @@ class StoryDetailController : public engine::Behaviour {
   engine::Ref<SectionVerseContent> sectionVerseContent;
   engine::Ref<StoryVerseContent> storyVerseContent;
   engine::Ref<StoryBoardPanel> storyBoardPanel;
+  engine::Ref<StoryQuiz> storyQuizPanel;
   engine::Ref<StoryDetailTitle> storyDetailTitle;
   engine::Ref<engine::Text> storyNameText;
   /// Empty when the story's pack did not load.
@@ -44,11 +47,6 @@ class StoryDetailController : public engine::Behaviour {
   /// The seconds for which the quiz was last open, which do not count as reading.
   float quizDialogOpenTime = 0;
 
-  /// Whether the picture is at rest, so that the quiz button may show.
-  engine::Signal<bool> onQuizWanted;
-  /// A chip has been placed, which brings new questions.
-  engine::Signal<> onQuizReset;
-
   /// Null outside the scene, where `instance` throws.
   static StoryDetailController* GetInstance() { return _instance.get(); }
   static StoryDetailController& instance() { return *_instance; }
@@ -58,6 +56,7 @@ class StoryDetailController : public engine::Behaviour {
   static engine::Routine Wait(std::string nextSceneName);
 
   int storyIndex() const { return _storyIndex; }
+  QuizPanel& quizPanel() const;
   bool hasStarted() const { return _hasStarted; }
   bool isLeaving() const { return _isLeaving; }
 

@@ -9,6 +9,7 @@
 #include "story/detail/story_detail_controller.h"
 #include "story/picture/story_content_panel.h"
 #include "ui/messages/move_view.h"
+#include "story/quiz/story_quiz.h"
 
 using namespace engine;
 
@@ -23,7 +24,7 @@ void FadeInPicture(Canvas& board, float beat) {
 
   StoryDetailController& scene = StoryDetailController::instance();
   if (!scene.storyContentPanel) return;
-  scene.storyContentPanel->FadeShow(0, kFadeBeats * beat, {&scene, [&scene] { scene.onQuizWanted(true); }});
+  scene.storyContentPanel->FadeShow(0, kFadeBeats * beat, {&scene, [&scene] { scene.storyQuizPanel->UpdateQuizPanel(true); }});
 }
 
 }  // namespace

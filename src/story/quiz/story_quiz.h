@@ -39,7 +39,10 @@ class StoryQuiz : public engine::Behaviour {
   void RestMedal();
   void OnMedalTap();
   void OpenMedalDialog();
-  void FlyMedal(engine::Vec2 world, float scale, engine::Callback<> landed);
+  void ReturnMedal();
+  /// Places are in the space of `quizMedalNode`.
+  engine::Vec2 ButtonPlace() const;
+  void FlyMedal(engine::Vec2 place, float scale, engine::Callback<> landed);
 
   int _storyIndex = 0;
   QuizInfo::Record _quizInfoBean;

@@ -2,6 +2,7 @@
 
 #include "framework/log.h"
 #include "resources/asset_bundle_manager.h"
+#include "framework/tasks/timed_load.h"
 
 using namespace BaseFramework;
 
@@ -23,11 +24,5 @@ void ClipLibrary::Open(engine::Callback<> finishAction) {
 }
 
 engine::Routine ClipLibrary::Load() {
-  const double start = engine::Time::realtimeSinceStartup();
-  Log::I(_owner, "load start at {0}", start);
-  const auto finished = std::make_shared<bool>(false);
-  Open({this, [finished] { *finished = true; }});
-  while (!*finished) co_await engine::NextFrame();
-  const double end = engine::Time::realtimeSinceStartup();
-  Log::I(_owner, "load end at {0}, total use {1}", end, end - start);
+  return BaseFramework::TimedLoad(_owner, {this, &ClipLibrary::Open});
 }

@@ -71,6 +71,19 @@ TEST_F(LifetimeTest, CallbacksFollowActivationAndDestructionWaitsForTheFramesEnd
                                   "a disable", "a destroy", "b disable", "b destroy"));
 }
 
+TEST_F(LifetimeTest, AChildThatItsParentMovesOutAsItEndsLivesOn) {
+  struct Holder : Component {
+    void OnDestroy() override { object().GetChild(0).SetParent(nullptr); }
+  };
+  const Ref<Witness> child = Started("child");
+  Object& parent = Object::Create("parent").AddComponent<Holder>().object();
+  child->object().SetParent(&parent);
+  parent.Destroy();
+  Step();
+  EXPECT_TRUE(child && child->isActiveAndEnabled());
+  EXPECT_THAT(events, IsEmpty());
+}
+
 TEST_F(LifetimeTest, StaleHandlesDoNothingEvenWhenTheirSlotIsReused) {
   const Ref<Witness> old = Started("old");
   const Tween tween = tween::Scale(old->object(), 2, 1);

@@ -12,6 +12,7 @@
 #include "engine/storage/prefs.h"
 #include "playtest/driver.h"
 #include "scenarios/runner/challenge_answer.h"
+#include "scenarios/runner/story_quiz.h"
 
 namespace {
 
@@ -95,6 +96,7 @@ SessionOptions OptionsOf(const Launch& launch, SessionOptions options) {
 int Play(const Launch& launch, const SessionOptions& options, const fs::path& script) {
   Session session(OptionsOf(launch, options));
   Driver driver(session, std::cout);
+  driver.Add("quiz", [&](Words& words, Driver::Answer&) { AnswerStoryQuiz(session, words); });
   driver.Add("fault", [&](Words& words, Driver::Answer&) { SetFault(session, words); });
   driver.Add("store", [](Words& words, Driver::Answer&) { Store(words); });
   driver.Add("answer", [&](Words& words, Driver::Answer&) { AnswerChallenge(session, words); });
