@@ -1,30 +1,32 @@
 #include <gmock/gmock.h>
 
-#include "core/records/player_data.h"
 #include "core/levels/level_util.h"
+#include "core/records/player_data.h"
 #include "core/status_manager.h"
+#include "engine/base/random.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/calendar.h"
-#include "engine/base/random.h"
+#include "engine/ui/selectable.h"
 #include "resources/loading_test_base.h"
+#include "story/components.h"
 #include "story/quiz/quiz_info.h"
 #include "story/quiz/quiz_manager.h"
-#include "story/quiz/quiz_medal_manager.h"
-#include "engine/ui/selectable.h"
-#include "story/components.h"
 #include "story/quiz/quiz_master_dialog.h"
+#include "story/quiz/quiz_medal_manager.h"
 
 using namespace engine;
 using namespace testing;
 
 namespace {
 
-std::string Row(const std::string& story, int chips, const std::string& relative = "", const std::string& right = "a",
-                const std::string& position = "0,0") {
-  return story + "\t" + std::to_string(chips) + "\t" + relative + "\tWho _?\tw\tx\ty\tz\t" + right + "\t" + position + "\n";
+std::string Row(const std::string& story, int chips, const std::string& relative = "",
+                const std::string& right = "a", const std::string& position = "0,0") {
+  return story + "\t" + std::to_string(chips) + "\t" + relative + "\tWho _?\tw\tx\ty\tz\t" + right + "\t" +
+         position + "\n";
 }
 
-/// The first story has four questions with its first chip, the second of them its own, and one more with the next.
+/// The first story has four questions with its first chip, the second of them its own, and one more with the
+/// next.
 class QuizTest : public LoadingTestBase {
  protected:
   QuizTest() { Calendar::StartAt(DateTime(2024, 3, 5, 12, 0, 0)); }
@@ -43,8 +45,9 @@ class QuizTest : public LoadingTestBase {
 };
 
 TEST_F(QuizTest, BadRowsAreLeftOutAndTakeNoPlace) {
-  table.Parse(Row("1", 2, "TRUE", "C", "120,-300") + "\r\n" + Row("one", 2) + Row("1", 2, "", "e") + Row("1", 2, "", "") +
-              Row("1", 2, "", "a", "0,0\t") + Row("1", 3, "yes", "b.", "here") + Row("2", 1));
+  table.Parse(Row("1", 2, "TRUE", "C", "120,-300") + "\r\n" + Row("one", 2) + Row("1", 2, "", "e") +
+              Row("1", 2, "", "") + Row("1", 2, "", "a", "0,0\t") + Row("1", 3, "yes", "b.", "here") +
+              Row("2", 1));
 
   const auto story = table.GetQuizs(0).value();
   ASSERT_EQ(story.size(), 2u);
@@ -78,10 +81,11 @@ TEST_F(QuizTest, LoadsReportEvenWhenTheirAssetsAreMissing) {
 
 TEST_F(QuizTest, TheMedalDialogCanBeLeftWithoutAMedal) {
   RegisterStoryComponents();
-  const Ref<Object> dialog = Parse(R"(<Object>
+  const engine::Ref<Object> dialog = Parse(R"(<Object>
     <QuizMasterDialog medalNode="." titleImg="#Words" storyNameTmp="#Words" descTmp="#Words" continueBtn="#continue"
                       playOpenSound="false" playCloseSound="false"/>
-    <Object name="Words"><CanvasGroup/><Text/></Object><Object name="continue"><Button/></Object></Object>)")->Instantiate();
+    <Object name="Words"><CanvasGroup/><Text/></Object><Object name="continue"><Button/></Object></Object>)")
+                                         ->Instantiate();
   for (const double seconds : {1.5, 0.3}) {
     ASSERT_TRUE(dialog) << "it stays until its texts have faded in";
     Advance(seconds);
