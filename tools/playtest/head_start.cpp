@@ -18,10 +18,12 @@ struct Tutorial {
 };
 
 constexpr Tutorial kTutorials[] = {
-    {&GuideInfo::isFilmHeadDone, 0},   {&GuideInfo::isHomeGuideDone, 1},       {&GuideInfo::isQuizGuideDone, 2},
-    {&GuideInfo::isExtraGuideDone, 3}, {&GuideInfo::isHintGuideDone, 4},       {&GuideInfo::isArchiveButtonShowed, 5},
-    {&GuideInfo::isAchieveGuideDone, 5}, {&GuideInfo::isBonusGuideDone, 6},    {&GuideInfo::isDCGuideDone, 9},
-    {&GuideInfo::isGameDCGuideDone, 10}, {&GuideInfo::isDailyBonusGuideDone, 13}, {&GuideInfo::isStickGuideDone, 36}};
+    {&GuideInfo::isFilmHeadDone, 0},         {&GuideInfo::isHomeGuideDone, 1},
+    {&GuideInfo::isQuizGuideDone, 2},        {&GuideInfo::isExtraGuideDone, 3},
+    {&GuideInfo::isHintGuideDone, 4},        {&GuideInfo::isArchiveButtonShowed, 5},
+    {&GuideInfo::isAchieveGuideDone, 5},     {&GuideInfo::isBonusGuideDone, 6},
+    {&GuideInfo::isDCGuideDone, 10},         {&GuideInfo::isGameDCGuideDone, 10},
+    {&GuideInfo::isDailyBonusGuideDone, 13}, {&GuideInfo::isStickGuideDone, 36}};
 
 /// The player has been here earlier today, so nothing that greets a new day is due.
 void LogInEarlier() {
@@ -43,7 +45,8 @@ void PassQuizTutorial() {
 }  // namespace
 
 void GiveHeadStart(int levelIndex) {
-  if (engine::Prefs::HasKey(Const::PrefsKey::APP_VERSION)) throw Failure("--level needs an empty data folder");
+  if (engine::Prefs::HasKey(Const::PrefsKey::APP_VERSION))
+    throw Failure("--level needs an empty data folder");
   PlayerData::versionInfo().UpdateAppVersion();
   PlayerData::settingInfo().isCCPAAccepted = true;
   LogInEarlier();

@@ -1,30 +1,21 @@
 #pragma once
 
-#include "ui/dialogs/base_dialog.h"
-
-class AngelAni;
-class NoteTextMask;
+#include "level/guides/angel_guide_dialog.h"
 
 /// Introduces the quiz's two props, one after the other. Only a tap on the second note counts as having seen
 /// it.
-class DCGuideDialog : public BaseDialog {
+class DCGuideDialog : public AngelGuideDialog {
  public:
-  engine::Ref<NoteTextMask> note;
-  engine::Ref<AngelAni> angel;
-
-  void OnBackClick() override;
+  void OnBackClick() override { _isStep2 ? Close() : ShowStep2(); }
   void Close() override;
-
-  void Describe(engine::Fields& fields) override;
 
  private:
   void Start() override;
 
   void Introduce(engine::Object& button, std::string_view textKey, std::string_view label);
   void ShowStep2();
-  void OnNoteTapped();
-  void LowerButton();
+  void Finish();
 
-  engine::Ref<engine::Object> _raised;
+  engine::Ref<engine::Object> _lifted;
   bool _isStep2 = false;
 };

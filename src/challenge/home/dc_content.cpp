@@ -84,7 +84,7 @@ void DCContent::Enter() {
 void DCContent::OfferDownload() {
   _showDownloadDialog = true;
   const auto setUp = [this](DownloadDialog& dialog) {
-    const auto showProgress = [this](float progress) { progressBar->Progress(progress, kBarSeconds); };
+    const auto showProgress = [this](float progress) { progressBar->UpdateProgress(progress, kBarSeconds); };
     dialog.Init(false, _now.month(), {this, &DCContent::OnDialogClosed}, {this, &DCContent::OnDownloadFinish},
                 false, {}, {this, showProgress}, {this, &DCContent::OnDownloadFail});
   };

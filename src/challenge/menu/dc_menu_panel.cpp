@@ -15,6 +15,7 @@
 #include "engine/tween/tweens.h"
 #include "framework/extensions/string_extension.h"
 #include "framework/text/localization.h"
+#include "level/screen/game_controller.h"
 #include "services/analytics/analytics_util.h"
 #include "story/story_manager.h"
 
@@ -33,7 +34,8 @@ std::string MonthName(int month) {
   return month <= std::ssize(names) ? names[month - 1] : ToText(month);
 }
 
-Routine PrepareNextScene() {
+Routine PrepareNextScene(bool isLevel) {
+  if (isLevel) co_await GameController::PrepareLoadDialog();
   co_await StoryManager::instance().LoadStoryByIndex(PlayerData::storyInfo().unlockStoryIndex());
 }
 
@@ -109,7 +111,7 @@ void DCMenuPanel::OnContinueClick() {
     PlayerData::storyInfo().currentStoryIndex = PlayerData::storyInfo().unlockStoryIndex();
     StatusManager::instance().storyShowFrom = COMMON::DAILY_CHALLENGE;
   }
-  DCController::instance->Leave(scene, PrepareNextScene());
+  DCController::instance->Leave(scene, PrepareNextScene(isLevel));
 }
 
 void DCMenuPanel::Describe(Fields& fields) {

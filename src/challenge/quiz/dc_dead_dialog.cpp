@@ -4,7 +4,7 @@
 #include "core/const/analytics.h"
 #include "engine/scene/fields.h"
 #include "framework/text/format.h"
-#include "services/ads/game_ad_manager.h"
+#include "services/ads/reward_video.h"
 #include "services/analytics/analytics_util.h"
 
 using namespace BaseFramework;
@@ -23,13 +23,10 @@ void DCDeadDialog::OnWatchClick() {
   if (dialogStatus != UI::DialogStatus::Opened) return;
   Report(COMMON::CLICK_BTN_CONTINUE);
   _isClickVideo = true;
-  DCQuizController* quiz = DCQuizController::instance.get();
-  const auto video = RewardPlacement::Create(Placements::kReward, COMMON::DAILY_CHALLENGE);
-  video->onRewarded = {quiz, &DCQuizController::AddQuizLife};
-  video->onSkip = {quiz, &DCQuizController::OnFinish};
-  const bool isShown = GameAdManager::ShowAD(*video, false);
   Close();
-  if (!isShown) quiz->OnFinish();
+  DCQuizController* quiz = DCQuizController::instance.get();
+  ShowRewardVideo(COMMON::DAILY_CHALLENGE, {quiz, &DCQuizController::AddQuizLife},
+                  {quiz, &DCQuizController::OnFinish});
 }
 
 void DCDeadDialog::Close() {

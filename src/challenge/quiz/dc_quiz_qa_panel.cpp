@@ -20,7 +20,7 @@ void DCQuizQAPanel::Init(const DCQuizBean& quizBean, const DCQuizProgress& progr
   _rightIndex = quizBean.rightIndex;
   questionText->SetText(Format("<color=#C86414>{0}/{1}.</color>{2}", progress.index + 1,
                                Const::Value::DC_QUIZ_COUNT_PERDAY,
-                               StringExtension::Replace(quizBean.quizTitle, "_", "<sprite=0>")));
+                               " " + StringExtension::Replace(quizBean.quizTitle, "_", "<sprite=0>")));
   for (int index = 0; index < DCQuizProgress::kAnswerCount; ++index) {
     answerItems.at(index)->Init(quizBean.quizAnswers[index], {this, &DCQuizQAPanel::OnAnswerClick}, index);
     if (progress.IsRemoved(index)) RemoveAnswer(index);

@@ -1,5 +1,6 @@
 #include "level/screen/entry_dialogs.h"
 
+#include "challenge/guides/dc_guide_steps.h"
 #include "core/const/analytics.h"
 #include "core/const/screens.h"
 #include "core/levels/level_manager.h"
@@ -19,6 +20,7 @@ using namespace Const::Dialog;
 using namespace Const::Value;
 using BaseFramework::UI::Dialog;
 using QRN2::IAP::IAPManager;
+namespace DCGuideSteps = QRN2::DC::DCGuideSteps;
 
 namespace EntryDialogs {
 namespace {
@@ -45,6 +47,8 @@ std::string_view DueGuide() {
 bool IsAchieveGuideDue() {
   return !PlayerData::guideInfo().isAchieveGuideDone() && LevelNumber() >= kAchieveGuideLevel;
 }
+
+bool IsChallengeGuideDue() { return !PlayerData::guideInfo().isGameDCGuideDone() && DCGuideSteps::IsDue(); }
 
 bool IsDailyBonusDue() {
   return PlayerData::timeInfo().isShouldShowDailyReward() &&
@@ -86,6 +90,10 @@ void OpenMostUrgent(const Callback<>& enablePlay) {
     AnalyticsUtil::LogEvent(DLG_DAILY_REWARD::NAME, COMMON::SHOW_FROM, COMMON::GAME);
   } else if (QuestRefreshHelper::CheckRefreshQuests(enablePlay)) {
     return;
+  } else if (IsChallengeGuideDue()) {
+    open(DC_GAME_GUIDE);
+    PlayerData::guideInfo().isGameDCGuideDone = true;
+    DCGuideSteps::Pass(DCGuideSteps::Step::Invited);
   } else if (PlayerData::rateInfo().IsCanShowRateUsDialog()) {
     open(RATE_US);
   } else if (SurveyConfig::Current().IsInvitationDue()) {
