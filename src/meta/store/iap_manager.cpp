@@ -6,8 +6,8 @@
 #include "core/const/asset_bundle.h"
 #include "core/levels/level_util.h"
 #include "core/records/player_data.h"
-#include "engine/base/time.h"
 #include "framework/log.h"
+#include "framework/tasks/timed_load.h"
 #include "resources/asset_bundle_manager.h"
 #include "services/analytics/analytics_util.h"
 
@@ -28,23 +28,15 @@ IAPOfferBean* ByPrice(const std::vector<IAPOfferBean*>& offers, bool cheapest) {
 
 void IAPManager::LoadIAPConfig(engine::Callback<> finish) {
   const auto parse = [this, finish](const TextAsset& asset) {
-    ParseShopData(asset);
     finish();
+    ParseShopData(asset);
   };
   AssetBundleManager::instance().LoadAssetAsync<engine::TextAsset>(Const::AssetBundle::Path::IAP_CONFIG,
                                                                    Const::AssetBundle::Name::IAP_CONFIG, {},
                                                                    {this, parse}, /*autoRelease=*/true);
 }
 
-engine::Routine IAPManager::Load() {
-  const double start = engine::Time::realtimeSinceStartup();
-  Log::I(this, "load start at {0}", start);
-  const auto isLoaded = std::make_shared<bool>();
-  LoadIAPConfig({this, [isLoaded] { *isLoaded = true; }});
-  while (!*isLoaded) co_await engine::NextFrame();
-  const double end = engine::Time::realtimeSinceStartup();
-  Log::I(this, "load end at {0}, total use {1}", end, end - start);
-}
+engine::Routine IAPManager::Load() { return TimedLoad(LogTag::Of(this), {this, &IAPManager::LoadIAPConfig}); }
 
 void IAPManager::ParseShopData(const TextAsset& asset) {
   if (!asset || asset->text().empty()) return Log::E(this, "Parse IAP data empty");

@@ -16,6 +16,7 @@ class IAPManager : public BaseFramework::Singleton<IAPManager> {
  public:
   using IAPBeans = QRN2::IAP::IAPBeans;
 
+  /// `finish` runs when the file has arrived, just before it is parsed.
   void LoadIAPConfig(engine::Callback<> finish);
   /// The same, for a routine to wait on.
   engine::Routine Load();
