@@ -26,10 +26,17 @@ const std::vector<Screen>& Screens() {
   static const std::vector<Screen> screens = {
       {"home", 60, {"until button play", "wait 3"}},
       {"level", kLastLevel, {"until button play", "tap play", "until word", "wait 5"}, RoundTheWheel},
-      {"story", 64, {"play 1", "until button continue", "tap continue", "until scene StoryDetail", "wait 20"}},
-      {"archive", kLastLevel, {"until button stories", "tap stories", "until scene StoryArchive", "wait 4"}, UpAndDown},
-      {"challenge", 60, {"until button challenge", "wait 2", "tap challenge", "until scene DailyChallenge", "wait 4"}},
-      {"shop", 60, {"until button play", "tap shop", "until dialog Shop", "wait 3"}},
+      {"story",
+       64,
+       {"play 1", "until button continue", "tap continue", "until scene StoryDetail", "wait 20"}},
+      {"archive",
+       kLastLevel,
+       {"until button stories", "tap stories", "until scene StoryArchive", "wait 4"},
+       UpAndDown},
+      {"challenge",
+       60,
+       {"until button challenge", "wait 2", "tap challenge", "until scene DailyChallenge", "wait 4"}},
+      {"shop", 60, {"until button shop", "wait 1", "tap shop", "until dialog Shop", "wait 3"}},
   };
   return screens;
 }

@@ -29,6 +29,11 @@ class StoryArchiveListPanel : public engine::Behaviour {
   void SetSelectedItem();
   engine::Object* OnGetItemByIndex(int rowIndex);
 
+  /// The grid has no entrance for its cards and no themes, so these do nothing.
+  void StartItemAni() {}
+  void MoveToThemeId(int /*themeId*/) {}
+  void MoveToItemIndex(int /*index*/) {}
+
   void Describe(engine::Fields& fields) override;
 
  private:
