@@ -4,6 +4,7 @@
 
 #include "app/components.h"
 #include "app/wiring.h"
+#include "core/startup/game_manager.h"
 #include "engine/application.h"
 #include "engine/assets/resources.h"
 #include "engine/base/random.h"
@@ -37,7 +38,7 @@ Game::Game(const GameOptions& options)
   Screen::Configure(options.size.value_or(kDesignSize));
   Resources::Open(DataFolder::assetsPath());
   BaseFramework::AppSetting::instance().debug |= options.debug;
-  Console::set_enabled(BaseFramework::AppSetting::instance().debug);
+  GameManager::InitDebugConfig();
 
   RegisterAllComponents();
   WireFloors();

@@ -36,8 +36,7 @@ LogLevel logLevel() { return leastLevel; }
 bool logTesselStack() { return useConsole; }
 
 void set_logLevel(LogLevel level) {
-  leastLevel = level;
-  engine::AtShutdown([] { leastLevel = LogLevel::Verbose; });
+  engine::AtShutdown([before = leastLevel.exchange(level)] { leastLevel = before; });
 }
 
 void set_logTesselStack(bool toConsole) {

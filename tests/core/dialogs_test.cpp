@@ -36,7 +36,8 @@ TEST_F(CoreDialogsTest, TheAgreementsLinksOpenTheirPages) {
     return Opened();
   };
   EXPECT_EQ(tapWord("Before"), "");
-  for (const auto& [word, page] : {std::pair{"Terms", "/legal/terms.html"}, {"Policy", "/legal/privacy.html"}}) {
+  for (const auto& [word, page] :
+       {std::pair{"Terms", "/legal/terms.html"}, {"Policy", "/legal/privacy.html"}}) {
     EXPECT_EQ(tapWord(word), Network::serverUrl() + page);
     EXPECT_TRUE(exists(DataFolder::programPath() / (std::string("cdn") + page)));
   }
@@ -59,7 +60,8 @@ TEST_F(CoreDialogsTest, TheSupportMailIdentifiesTheInstallation) {
   Launch();
   Open("Setting");
   Tap("contact");
-  EXPECT_THAT(Opened(), AllOf(StartsWith("mailto:support@"), HasSubstr("Install%20Date%3A%202027-03-10"), EndsWith("us%2Fen%0A%0A")));
+  EXPECT_THAT(Opened(), AllOf(StartsWith("mailto:support@"), HasSubstr("Install%20Date%3A%202027-03-10"),
+                              EndsWith("us%2Fen%0A%0A")));
 }
 
 TEST_F(CoreDialogsTest, RemindersAreFilledInAndNeverBeginAlikeTwice) {
@@ -70,7 +72,8 @@ TEST_F(CoreDialogsTest, RemindersAreFilledInAndNeverBeginAlikeTwice) {
     NotificationUtil::SetNotification();
     EXPECT_NE(first(), last);
   }
-  EXPECT_THAT(Files::Read(data / "notifications.json").value(), AllOf(ContainsRegex("find (ACT|CAT) "), HasSubstr("Some 7 ")));
+  EXPECT_THAT(Files::Read(data / "notifications.json").value(),
+              AllOf(ContainsRegex("find (ACT|CAT) "), HasSubstr("Some 7 ")));
 }
 
 TEST_F(CoreDialogsTest, TheStopwatchStandsUnderADialogAndSurvivesARestart) {
@@ -95,7 +98,8 @@ TEST_F(CoreDialogsTest, TheStopwatchStandsUnderADialogAndSurvivesARestart) {
 TEST_F(CoreDialogsTest, ClearingAllDataSparesFilesThatAreNotTheGames) {
   Launch();
   const std::string pack = "storydetail/storydetail_006_" + std::string(32, 'a');
-  const std::string own[] = {pack, pack + ".temp", "cache.json", "dailytask/1_summary", "dailyreward/week"};
+  const std::string own[] = {
+      pack, pack + ".temp", "cache.json", "cache.json.writing", "dailytask/1_summary", "dailyreward/week"};
   const std::string others[] = {"thesis.txt", "config/mine", "logs/mine.log", "storydetail/notes"};
   for (const std::string& file : own) data.Write(file, "x");
   for (const std::string& file : others) data.Write(file, "x");

@@ -76,14 +76,14 @@ void CoinPanel::Rest() {
 
 void CoinPanel::OnClick() {
   if (DialogManager::instance().IsDialogShowing() || !ShowInCurrentScene()) return;
-  if (PlayerData::levelInfo().unlockIndex() == 0) return;
-  const bool inLevel = SceneHelper::instance().currentSceneName() == Const::Scene::GAME;
-  if (inLevel && !GameController::IsPlaying()) return;
+  if (PlayerData::levelInfo().unlockIndex() == 0 || GameController::IsBusy()) return;
+  const auto challenge = QRN2::DC::DCController::instance;
+  if (challenge && !challenge->isStatusReady()) return;
 
   AnalyticsUtil::LogEvent(SCR_GAME::NAME, COMMON::CLICK_BTN_SHOP, LevelUtil::AanlyticsLevelName());
-  if (inLevel) {
+  if (GameController::GetInstance()) {
     StatusManager::instance().shopShowFrom = COMMON::GAME;
-  } else if (const auto challenge = QRN2::DC::DCController::instance) {
+  } else if (challenge) {
     const bool inQuiz = challenge->isInQuiz();
     AnalyticsUtil::LogEvent(inQuiz ? SCR_DAILY_CHALLENGE_QUIZ::NAME : SCR_DAILY_CHALLENGE::NAME,
                             COMMON::CLICK_BTN_SHOP);

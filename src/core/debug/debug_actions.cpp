@@ -23,14 +23,17 @@ struct OwnFiles {
   std::string pattern;
 };
 
-/// All that the game writes besides the preferences, inner folders before outer ones.
+/// All that the game writes besides the preferences, inner folders before outer ones. The test store's
+/// account is the store's, as on a phone, so that purchases can still be restored; a damaged save that was
+/// set aside stays too.
 std::vector<OwnFiles> GameFiles() {
   std::string pack = "*_";
   for (int digit = 0; digit < kHashDigits; ++digit) pack += "[0-9a-f]";
   pack += "?(.temp)";
   return {
       {"", "@(config.json|cache.json|config_+([0-9])_+([0-9_])|notifications.json|device_id|screenshot.jpg)"},
-      {"storydetail", pack}, {"dc", pack},
+      {"storydetail", pack},
+      {"dc", pack},
       {"logs", "@(analytics|social|attribution|crashes).jsonl?(.old)"},
       {"DC/State", "+([0-9]).txt"},
       {"DC", ""},
@@ -38,18 +41,18 @@ std::vector<OwnFiles> GameFiles() {
       {"achievement", "*_summary"},
       {"achievement_limit", "*_summary"},
       {"dailyreward", "week"},
-      {"config", "@(daily_quest|achievement|achievement_limited)"},
+      {"config", "@(daily_quest|achievement|achievement_limited)?(_temp)"},
       {"ABTest", "config"}};
 }
 
-/// The folder goes too if nothing else is in it.
+/// With the drafts that a kill has left beside them. The folder goes too if nothing else is in it.
 void Delete(const OwnFiles& files) {
   const fs::path folder = engine::DataFolder::path() / files.folder;
+  const std::string pattern = files.pattern + "?(.writing)";
   std::error_code ignored;
   const std::vector<fs::path> entries(fs::directory_iterator(folder, ignored), {});
   for (const fs::path& entry : entries) {
-    if (fnmatch(files.pattern.c_str(), entry.filename().c_str(), FNM_EXTMATCH) == 0)
-      fs::remove(entry, ignored);
+    if (fnmatch(pattern.c_str(), entry.filename().c_str(), FNM_EXTMATCH) == 0) fs::remove(entry, ignored);
   }
   if (fs::is_directory(fs::symlink_status(folder, ignored))) fs::remove(folder, ignored);
 }

@@ -18,5 +18,4 @@ class FilmheadManager : public BaseFramework::Singleton<FilmheadManager> {
 
  private:
   engine::AssetPtr<engine::Template> _film;
-  bool _loaded = false;
 };

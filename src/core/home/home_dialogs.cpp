@@ -2,24 +2,21 @@
 
 #include "challenge/guides/dc_entry_guides.h"
 #include "challenge/guides/dc_guide_steps.h"
-#include "core/const/analytics.h"
 #include "core/const/screens.h"
 #include "core/records/player_data.h"
+#include "meta/bonus/daily_bonus_due.h"
 #include "meta/quests/quest_refresh_helper.h"
-#include "services/analytics/analytics_util.h"
+#include "meta/task_views/achieve_button.h"
 #include "ui/dialogs/dialog_manager.h"
 
-using namespace Const::Analytics;
 namespace DCGuideSteps = QRN2::DC::DCGuideSteps;
 
 namespace {
 
-constexpr int kFirstStoryWithDailyBonus = 2;
-
 bool CheckAchieveGuide(int fromLevel) {
   if (PlayerData::guideInfo().isAchieveGuideDone() || PlayerData::levelInfo().unlockIndex() < fromLevel)
     return false;
-  DialogManager::instance().Open("AchieveGuide");
+  DialogManager::instance().Open(AchieveGuideDialog::kName);
   return true;
 }
 
@@ -31,11 +28,9 @@ bool CheckDCGuide() {
 }
 
 bool CheckDailyRewardDialog() {
-  Stored<bool>& isDue = PlayerData::timeInfo().isShouldShowDailyReward;
-  if (!isDue() || PlayerData::storyInfo().unlockStoryIndex() < kFirstStoryWithDailyBonus) return false;
+  if (!IsDailyBonusDue()) return false;
   DialogManager::instance().Open(Const::Dialog::DAILY_BONUS);
-  isDue = false;
-  AnalyticsUtil::LogEvent(DLG_DAILY_REWARD::NAME, COMMON::SHOW_FROM, "home");
+  MarkDailyBonusShown("home");
   return true;
 }
 

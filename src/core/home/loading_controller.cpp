@@ -22,16 +22,17 @@
 #include "engine/scene/template.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/selectable.h"
+#include "meta/task_views/achieve_button.h"
 #include "meta/tasks/quest_achieve_messager.h"
 #include "resources/remote_res_download_manager.h"
 #include "resources/resources_manager.h"
 #include "services/analytics/analytics_util.h"
+#include "story/archive/story_content.h"
 #include "story/story_manager.h"
 #include "ui/audio/music_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/messages/move_view.h"
 #include "ui/transition/scene_transition_manager.h"
-#include "story/archive/story_content.h"
 
 using namespace Const::Analytics;
 using namespace engine;
@@ -152,6 +153,8 @@ void LoadingController::ShowTopUI() {
   if (_leaving) return;
   setBtn->PlayIn();
   achBtn->PlayIn();
+  // After a download, the tasks were loaded only when the trophy had long started.
+  AchieveButton::instance->UpdateTipPoint();
   if (CoinPanel* bar = CoinPanelManager::instance().coinPanel()) bar->Display(&PayPendingStoryReward);
 }
 

@@ -1,6 +1,9 @@
 #include "core/startup/game_manager.h"
 
+#include "core/const/analytics.h"
+#include "core/const/services.h"
 #include "core/records/player_data.h"
+#include "core/status_manager.h"
 #include "engine/application.h"
 #include "engine/scene/scenes.h"
 #include "framework/loom.h"
@@ -10,14 +13,11 @@
 #include "framework/text/rijndael_crypt_util.h"
 #include "framework/time/time_util.h"
 #include "resources/resources_manager.h"
-#include "services/analytics/firebase_analytics_util.h"
-#include "core/const/analytics.h"
-#include "core/const/services.h"
-#include "core/status_manager.h"
 #include "services/abtest/ab_test_manager.h"
 #include "services/ads/game_ad_manager.h"
 #include "services/analytics/af_inited_log.h"
 #include "services/analytics/apps_flyer_util.h"
+#include "services/analytics/firebase_analytics_util.h"
 #include "services/crash/crash_data_reporter.h"
 #include "services/crash/firebase_crashlytics_util.h"
 #include "services/push/remote_push_handler.h"
@@ -40,7 +40,8 @@ void FlushRewardCaches() {
 }
 
 void RefreshSurveyConfig(const ABTest::ConfigEntity& configEntity) {
-  StatusManager::instance().surveyConfig = ABTest::JsonExtension::GetJObject(configEntity.data, Const::ABKey::SURVEY_CONFIG);
+  StatusManager::instance().surveyConfig =
+      ABTest::JsonExtension::GetJObject(configEntity.data, Const::ABKey::SURVEY_CONFIG);
 }
 
 }  // namespace
@@ -68,9 +69,10 @@ void GameManager::OnSingletonInit() {
   Scenes::Get().sceneLoaded.Add(this, [](const std::string&) { FlushRewardCaches(); });
 }
 
-void GameManager::InitDebugConfig() const {
-  Log::set_logLevel(_debug ? Log::LogLevel::Verbose : Log::LogLevel::Assert);
-  Console::set_enabled(_debug);
+void GameManager::InitDebugConfig() {
+  const bool debug = AppSetting::instance().debug;
+  Log::set_logLevel(debug ? Log::LogLevel::Verbose : Log::LogLevel::Assert);
+  Console::set_enabled(debug);
 }
 
 void GameManager::InitLocationText() const {
@@ -78,7 +80,8 @@ void GameManager::InitLocationText() const {
   Log::I(this, "Language:{0}", language);
   const auto table = ResourcesManager::instance().Load<TextAsset>("localization_config");
   Log::I(this, "load localization text asset:{0}", table ? "success" : "fail");
-  if (table) Guarded([&] { Localization::instance().Init(RijndaelCryptUtil::Decrypt(table->text()), language); });
+  if (table)
+    Guarded([&] { Localization::instance().Init(RijndaelCryptUtil::Decrypt(table->text()), language); });
 }
 
 void GameManager::InitReporting() {
@@ -87,7 +90,8 @@ void GameManager::InitReporting() {
 
   Console::Log("[AFLog] Init.....");
   AppsFlyerUtil::onDidReceiveConversionData.Add(this, &AFInitedLog::OnDidReceiveConversionData);
-  AppsFlyerUtil::Init(Const::Account::ATTRIBUTION_DEV_KEY, Const::Account::STORE_APP_ID, _debug, /*setUerId=*/true, /*enableIMEI=*/false);
+  AppsFlyerUtil::Init(Const::Account::ATTRIBUTION_DEV_KEY, Const::Account::STORE_APP_ID, _debug,
+                      /*setUerId=*/true, /*enableIMEI=*/false);
   AppsFlyerUtil::TrackAppLaunch();
 }
 
@@ -95,7 +99,8 @@ void GameManager::InitRemoteServices() const {
   using Const::Analytics::ACT_AB_TEST;
   Lite::RemotePushHandler::Init(_debug);
   Lite::QuavHandler::Init(_debug);
-  ABTestManager::Init(_debug, _online, /*testGroupId=*/-1, /*configVersion=*/0, {}, {}, {}, {}, &OnABTestLocalLoaded, &OnABTestRemoteLoaded);
+  ABTestManager::Init(_debug, _online, /*testGroupId=*/-1, /*configVersion=*/0, {}, {}, {}, {},
+                      &OnABTestLocalLoaded, &OnABTestRemoteLoaded);
   GameAdManager::Init(_debug, /*online=*/false, ABTestManager::GetPlayerID(), AFInitedLog::GetMediaSource());
 
   AnalyticsUtil::LogEvent(ACT_AB_TEST::NAME, ACT_AB_TEST::ID, ABTestManager::GetPlayerID());
@@ -103,7 +108,9 @@ void GameManager::InitRemoteServices() const {
   if (!AFInitedLog::IsTodayLogedPlayerSource()) AFInitedLog::SendPlayerSourceLog();
 }
 
-void GameManager::OnABTestLocalLoaded(const std::string& config) { RefreshSurveyConfig(ABTest::ConfigEntity::ParseData(config)); }
+void GameManager::OnABTestLocalLoaded(const std::string& config) {
+  RefreshSurveyConfig(ABTest::ConfigEntity::ParseData(config));
+}
 
 void GameManager::OnABTestRemoteLoaded(const std::string& config) { OnABTestLocalLoaded(config); }
 

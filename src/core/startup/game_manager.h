@@ -9,8 +9,8 @@
 #include "core/startup/startup_loads.h"
 #include "framework/mono_singleton.h"
 
-/// The root of a run. It starts every service in order, loads the content that all screens need and reports how
-/// long that took, counts sessions, and pays out waiting rewards whenever a scene has loaded.
+/// The root of a run. It starts every service in order, loads the content that all screens need and reports
+/// how long that took, counts sessions, and pays out waiting rewards whenever a scene has loaded.
 class GameManager : public BaseFramework::MonoSingleton<GameManager> {
  public:
   static constexpr char SplashStartLoad[] = "SPLASHSTARTLOAD";
@@ -25,7 +25,11 @@ class GameManager : public BaseFramework::MonoSingleton<GameManager> {
 
   /// Starts all the loads together and reports the share that has ended, well or badly. Only the first call
   /// does anything.
-  void Loading(engine::Callback<float> progressAction, const std::vector<StartupLoad>& loads = StartupLoads());
+  void Loading(engine::Callback<float> progressAction,
+               const std::vector<StartupLoad>& loads = StartupLoads());
+
+  /// Silences the log unless this is a debug run.
+  static void InitDebugConfig();
 
   /// Counts a session if the last began over half an hour ago.
   static void UpdateSessionCount();
@@ -39,7 +43,6 @@ class GameManager : public BaseFramework::MonoSingleton<GameManager> {
   void OnSingletonInit() override;
   void OnApplicationPause(bool paused) override;
 
-  void InitDebugConfig() const;
   void InitLocationText() const;
   void InitReporting();
   void InitRemoteServices() const;

@@ -69,15 +69,15 @@ std::vector<StartupLoad> StartupLoads() {
   loads.push_back(DialogLoad(Const::Dialog::LEVEL_PASS, Const::Dialog::PATH_PREFIX));
   loads.push_back(DialogLoad(Const::Dialog::LOADING));
   loads.push_back(DialogLoad(Const::Dialog::SHOP));
-  loads.push_back(DialogLoad(Const::Dialog::SETTING));
-  loads.push_back(DialogLoad(Const::Dialog::FREE_COIN_NOTE));
-  loads.push_back(ManagerLoad("IAPManager", &QRN2::IAP::IAPManager::LoadIAPConfig));
+  loads.push_back(ManagerLoad("LoadIAPConfig", &QRN2::IAP::IAPManager::LoadIAPConfig));
   loads.push_back(ManagerLoad("LoadDailyRewardConfig", &DailyRewardMngr::LoadDailyRewardConfig));
   loads.push_back(ManagerLoad("LoadDailyRequestConfig", &DailyTask::DailyTaskMngr::LoadDailyRequestConfig));
   loads.push_back(ManagerLoad("LoadAchievementConfig", &AchievementMngr::LoadAchievementConfig));
   if (AchievementLimitMngr::IsActivityOpen())
     loads.push_back(
         ManagerLoad("LoadAchievementLimitConfig", &AchievementLimitMngr::LoadAchievementLimitConfig));
+  loads.push_back(DialogLoad(Const::Dialog::SETTING));
+  loads.push_back(DialogLoad(Const::Dialog::FREE_COIN_NOTE));
   loads.push_back({"LevelManager", LoadLevels});
   loads.push_back(ManagerLoad("MusicManager", &MusicManager::LoadMusic));
   loads.push_back(ManagerLoad("SoundManager", &SoundManager::LoadSound));

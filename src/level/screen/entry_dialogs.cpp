@@ -8,11 +8,12 @@
 #include "core/records/player_data.h"
 #include "core/status_manager.h"
 #include "level/board/word_content.h"
+#include "meta/bonus/daily_bonus_due.h"
 #include "meta/offers/offer_dialog.h"
 #include "meta/quests/quest_refresh_helper.h"
 #include "meta/store/iap_manager.h"
 #include "meta/survey/survey_config.h"
-#include "services/analytics/analytics_util.h"
+#include "meta/task_views/achieve_button.h"
 #include "ui/dialogs/dialog_manager.h"
 
 using namespace engine;
@@ -25,9 +26,8 @@ namespace DCGuideSteps = QRN2::DC::DCGuideSteps;
 namespace EntryDialogs {
 namespace {
 
-constexpr char kAchieveGuide[] = "AchieveGuide";
+constexpr std::string_view kAchieveGuide = AchieveGuideDialog::kName;
 constexpr int kAchieveGuideLevel = 5;
-constexpr int kFirstDailyBonusStory = 2;
 /// After a last chance, no other offer comes until more levels than this have been passed in the day.
 constexpr int kLevelsAfterLastChance = 2;
 
@@ -50,11 +50,6 @@ bool IsAchieveGuideDue() {
 
 bool IsChallengeGuideDue() { return !PlayerData::guideInfo().isGameDCGuideDone() && DCGuideSteps::IsDue(); }
 
-bool IsDailyBonusDue() {
-  return PlayerData::timeInfo().isShouldShowDailyReward() &&
-         PlayerData::storyInfo().unlockStoryIndex() >= kFirstDailyBonusStory;
-}
-
 std::optional<OfferDialog::Mode> DueOffer() {
   const bool isDue = IAPManager::instance().IsIAPOfferShouldShowInGame();
   const bool hadLastChance = StatusManager::instance().isLastChanceShowed;
@@ -74,7 +69,6 @@ void OpenUntilClosed(std::string_view name, const Callback<>& onClose) {
 }
 
 void OpenMostUrgent(const Callback<>& enablePlay) {
-  using namespace Const::Analytics;
   const auto open = [&](std::string_view name) { OpenUntilClosed(name, enablePlay); };
   // Asked whatever opens, since the asking is what puts an offer on record.
   const bool removeAdsDue = CheckRemoveAds();
@@ -86,8 +80,7 @@ void OpenMostUrgent(const Callback<>& enablePlay) {
     DialogManager::instance().Open(kAchieveGuide, Dialog::Action::Unowned([=](Dialog&) { enablePlay(); }));
   } else if (IsDailyBonusDue()) {
     open(Const::Dialog::DAILY_BONUS);
-    PlayerData::timeInfo().isShouldShowDailyReward = false;
-    AnalyticsUtil::LogEvent(DLG_DAILY_REWARD::NAME, COMMON::SHOW_FROM, COMMON::GAME);
+    MarkDailyBonusShown(Const::Analytics::COMMON::GAME);
   } else if (QuestRefreshHelper::CheckRefreshQuests(enablePlay)) {
     return;
   } else if (IsChallengeGuideDue()) {

@@ -10,7 +10,7 @@ class LevelText : public engine::Behaviour {
  private:
   void Awake() override {
     const auto level = LevelUtil::GetCurrentLevelStructInfo();
-    const int number = level.sectionIndexInStory * level.levelCountInSection + level.levelIndexInSection + 1;
+    const int number = LevelUtil::GetLevelIndexInStory(level.index, level.storyIndex) + 1;
     object().GetComponent<engine::Text>()->SetText(
         BaseFramework::Localize(Const::TextKey::SCR_GAME_LEVEL, level.storyIndex + 1, number));
   }

@@ -3,8 +3,6 @@
 #include "core/coins/coin_panel_manager.h"
 #include "core/const/analytics.h"
 #include "core/const/reward_tables.h"
-#include "core/home/loading_controller.h"
-#include "core/home/lv_content.h"
 #include "core/records/player_data.h"
 #include "engine/ui/selectable.h"
 #include "framework/event_manager.h"
@@ -16,20 +14,13 @@
 using namespace Const::Analytics;
 using namespace engine;
 using AnalyticsUtil::LogEvent;
+using TaskRewards::TargetOf;
 
 namespace {
 
 constexpr char kGuideDialog[] = "DailyBonusGuide";
 constexpr float kClaimButtonDelay = 2;
 constexpr float kLeaveDelay = 0.5f;
-
-/// The home screen's level button, or the level screen's button for that prop.
-Vec2 TargetOf(GameTaskRewardType prop) {
-  if (const LoadingController* home = LoadingController::GetInstance())
-    return home->lvContent->lvBtn->object().position();
-  const Object* button = TaskRewards::ButtonOf(prop);
-  return button ? button->position() : Vec2(0);
-}
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/coins/coin_panel_manager.h"
-#include "core/home/loading_controller.h"
 #include "core/records/player_data.h"
 #include "engine/text/text.h"
 #include "engine/ui/layout.h"
@@ -20,12 +19,6 @@ constexpr float kCloseSeconds = 1;
 
 void Log(std::string_view action) { AnalyticsUtil::LogEvent("dlg_quest_receive", action, "null"); }
 
-Vec2 TargetOf(GameTaskRewardType rewardType) {
-  if (const auto* home = LoadingController::GetInstance()) return home->lvContentGo->position();
-  const Object* button = TaskRewards::ButtonOf(rewardType);
-  return button ? button->worldBounds().center() : Vec2(0);
-}
-
 }  // namespace
 
 void QuestRewardsDialog::Offer(const Rewards& rewards, Callback<> onClose) {
@@ -40,7 +33,8 @@ void QuestRewardsDialog::Offer(const Rewards& rewards, Callback<> onClose) {
     dialog.Init(rewards);
     dialog.OnClose({&dialog, [onClose](Dialog&) { onClose(); }});
   };
-  DialogManager::instance().Open<QuestRewardsDialog>("QuestRewards", Callback<QuestRewardsDialog&>::Unowned(show));
+  DialogManager::instance().Open<QuestRewardsDialog>("QuestRewards",
+                                                     Callback<QuestRewardsDialog&>::Unowned(show));
 }
 
 void QuestRewardsDialog::Init(const Rewards& rewards) {
@@ -62,7 +56,8 @@ void QuestRewardsDialog::OnButtonClaimDown() {
   Invoke(kCloseSeconds, {this, &QuestRewardsDialog::Close});
   OnClose([](Dialog&) { Log("close"); });
 
-  if (_rewards.gem > 0) CoinPanelManager::instance().AddCoinFromCache(_rewards.gem, rewardGem->position(), "reward_daily");
+  if (_rewards.gem > 0)
+    CoinPanelManager::instance().AddCoinFromCache(_rewards.gem, rewardGem->position(), "reward_daily");
   FlyProps(GameTaskRewardType::Hint, _rewards.hint, *rewardHint);
   FlyProps(GameTaskRewardType::Stick, _rewards.stick, *rewardStick);
   if (_rewards.stick > 0) BaseFramework::EventManager::instance().DispatchEvent(StickEvent());
@@ -93,6 +88,6 @@ void QuestRewardsDialog::FitCells() {
 void QuestRewardsDialog::FlyProps(GameTaskRewardType rewardType, int count, const Object& cell) const {
   if (count <= 0) return;
   const PendingReward reward = TaskRewards::PropsOf(rewardType)->freeCache.Take(count);
-  TaskRewards::FlyRewardTo(*cell.Find("Icon"), *trailTemplate, TargetOf(rewardType),
+  TaskRewards::FlyRewardTo(*cell.Find("Icon"), *trailTemplate, TaskRewards::TargetOf(rewardType),
                            Callback<>::Unowned([reward] { reward.Land(); }));
 }

@@ -1,5 +1,6 @@
 #include "meta/task_views/task_rewards.h"
 
+#include "core/home/loading_controller.h"
 #include "core/records/player_data.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -34,10 +35,16 @@ Object* ButtonOf(GameTaskRewardType rewardType) {
   return button ? &button->object() : nullptr;
 }
 
+Vec2 TargetOf(GameTaskRewardType rewardType) {
+  const LoadingController* home = LoadingController::GetInstance();
+  const Object* target = home ? home->lvContentGo.get() : ButtonOf(rewardType);
+  return target ? target->worldBounds().center() : Vec2(0);
+}
+
 void FlyRewardTo(const Object& source, const Object& trail, Vec2 target, Callback<> onComplete) {
   Ref<Object> copy;
-  const Sequence flight =
-      FlyMoveHelper::FlyACopyToTarget(source, copy, target, kJumpHeight, kFlightSeconds, std::move(onComplete));
+  const Sequence flight = FlyMoveHelper::FlyACopyToTarget(source, copy, target, kJumpHeight, kFlightSeconds,
+                                                          std::move(onComplete));
   Object& sparks = Instantiate(trail, copy.get());
   sparks.SetActive(false);
   flight.InsertCallback(kTrailDelay, {&sparks, [&sparks] { sparks.SetActive(true); }})
