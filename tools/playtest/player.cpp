@@ -5,8 +5,12 @@
 #include <algorithm>
 
 #include "core/records/player_data.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/screen.h"
 #include "playtest/level_sight.h"
 #include "playtest/sight.h"
+#include "story/chips/story_chip_content.h"
+#include "story/detail/story_detail_controller.h"
 
 namespace playtest {
 namespace {
@@ -40,8 +44,20 @@ bool TapWayOn(Session& session) {
   return true;
 }
 
+/// The story scene offers its play button only while the first chip is in the middle of the carousel.
+bool WindCarouselBack(Session& session) {
+  const StoryDetailController* scene = StoryDetailController::GetInstance();
+  if (!scene || !scene->storyChipContent->isInited()) return false;
+  const ListView& chips = *scene->storyChipContent->loopListView;
+  if (chips.nearestIndex() <= 1) return false;
+  const Vec2 middle = Screen::FromWorld(chips.object().position());
+  const Vec2 stroke(Screen::size().x / 4, 0);
+  session.Drag({middle - stroke, middle, middle + stroke});
+  return true;
+}
+
 void MakeMove(Session& session) {
-  if (TapWayOn(session)) return;
+  if (TapWayOn(session) || WindCarouselBack(session)) return;
   for (const std::string& word : UnfoundWords()) {
     if (CanSpell(word)) Swipe(session, word);
     if (!OpenDialogs().empty()) return;

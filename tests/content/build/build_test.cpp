@@ -107,6 +107,14 @@ TEST_F(BuildTest, APictureMustHaveItsStorysSections) {
               ElementsAre(HasSubstr("picture.svg:1: the picture has 2 sections and its story 3")));
 }
 
+TEST_F(BuildTest, AStoryOrMonthWithoutItsPicturesFailsTheBuild) {
+  const auto story = sources.Write("stories/01_first/story.xml", "<story/>");
+  EXPECT_THAT(Compile(out), ElementsAre(HasSubstr("01_first/picture.svg")));
+  remove_all(story.parent_path());
+  sources.Write("challenge/03/month.xml", "<month/>");
+  EXPECT_THAT(Compile(out), ElementsAre(HasSubstr("03/picture_0.svg")));
+}
+
 TEST_F(BuildTest, TheSameSourcesGiveTheSameBytesFromScratchOrFromADamagedCache) {
   WriteStory("06_sixth");
   const TempFolder other;

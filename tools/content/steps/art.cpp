@@ -52,7 +52,6 @@ void CompileMonthPictures(Build& build, const Kit& kit, const fs::path& folder) 
   std::vector<SpriteSource> sprites;
   for (int i = 0; i < kPicturesPerMonth; ++i) {
     const fs::path file = folder / fmt::format("picture_{}.svg", i);
-    if (!kEveryPictureIsRequired && !exists(file)) continue;
     sprites.push_back({fmt::format("DC_{}_{}", month, i), Picture(LoadXml(file, "picture"), kit).Finished()});
   }
   AddAtlas(build.Downloadable("dc/dc_" + month), "DC_sprites_" + month, sprites, Fidelity::Lossy, build.cache());

@@ -51,7 +51,6 @@ void CheckComplete(const Picture& picture, const fs::path& storyFile) {
   if (!picture.quizSpot()) scene.Fail("no <quiz>");
   const auto [x, y] = *picture.quizSpot();
   if (x < 0 || y < 0 || x > picture.frame().width || y > picture.frame().height) scene.Fail("<quiz> is off the picture");
-  if (!kEveryPictureIsRequired && !exists(storyFile)) return;
   const auto sections = std::ranges::count(LoadXml(storyFile, "story").children, "section", &Element::name);
   if (sections != picture.sectionCount()) {
     scene.Fail(fmt::format("the picture has {} sections and its story {}", picture.sectionCount(), sections));
@@ -107,9 +106,7 @@ StoryArt::StoryArt(Build& build, const Kit& kit) : _stories(kStoryCount) {
 }
 
 void StoryArt::CompileStory(Build& build, const Kit& kit, const fs::path& folder) {
-  const fs::path file = folder / "picture.svg";
-  if (!kEveryPictureIsRequired && !exists(file)) return;
-  const Picture picture(LoadXml(file, "picture"), kit);
+  const Picture picture(LoadXml(folder / "picture.svg", "picture"), kit);
   CheckComplete(picture, folder / "story.xml");
 
   const int index = IndexOf(folder);

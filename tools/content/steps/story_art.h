@@ -10,9 +10,6 @@ namespace content {
 
 class Build;
 
-/// Whether a story or month without its pictures fails the build.
-inline constexpr bool kEveryPictureIsRequired = false;
-
 /// Compiles each story's picture into its pack and all their icons into the archive's atlas, and keeps their
 /// emblems for the medal.
 class StoryArt {
