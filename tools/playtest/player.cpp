@@ -9,6 +9,7 @@
 #include "engine/ui/screen.h"
 #include "playtest/level_sight.h"
 #include "playtest/sight.h"
+#include "story/archive/archive_screen.h"
 #include "story/chips/story_chip_content.h"
 #include "story/detail/story_detail_controller.h"
 
@@ -58,6 +59,7 @@ bool WindCarouselBack(Session& session) {
 
 void MakeMove(Session& session) {
   if (TapWayOn(session) || WindCarouselBack(session)) return;
+  if (ArchiveScreen::Current()) return session.Back();
   for (const std::string& word : UnfoundWords()) {
     if (CanSpell(word)) Swipe(session, word);
     if (!OpenDialogs().empty()) return;
