@@ -28,10 +28,6 @@ class StoryArchiveListPanel : public engine::Behaviour {
   /// Jumps to the first story whose quiz is ready, and lets the player scroll.
   void SetSelectedItem();
   engine::Object* OnGetItemByIndex(int rowIndex);
-  /// The grid has neither an entrance nor themes, so these do nothing.
-  void StartItemAni() {}
-  void MoveToThemeId(int /*themeId*/) {}
-  void MoveToItemIndex(int /*index*/) {}
 
   /// The grid has no entrance for its cards and no themes, so these do nothing.
   void StartItemAni() {}
