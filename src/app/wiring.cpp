@@ -12,6 +12,7 @@
 #include "ui/audio/music_manager.h"
 #include "ui/audio/sound_manager.h"
 #include "ui/built_in_template.h"
+#include "ui/stage.h"
 
 using namespace engine;
 using QRN2::DC::DCManager;
@@ -33,6 +34,6 @@ void WireFloors() {
   LevelPassTimeInfo::isLevelEnabled = &GameController::IsPlaying;
 
   // Last, since its managers read the hooks above as they wake.
-  BuiltInTemplate("Stage").Instantiate();
+  CreateStage();
   BuiltInTemplate("Tasks/Messager").Instantiate();
 }

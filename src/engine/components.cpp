@@ -7,6 +7,7 @@
 #include "engine/physics/collider.h"
 #include "engine/rig/rig_graphic.h"
 #include "engine/scene/component_registry.h"
+#include "engine/scene/depth.h"
 #include "engine/text/text.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -27,7 +28,7 @@ void RegisterComponents() {
   ComponentRegistry::Add<Image, Mask, RectClip, RigGraphic, Text, TextInput>();
   ComponentRegistry::Add<ImageEffect, LineRenderer, ParticleSystem>();
   ComponentRegistry::Add<AudioSource>();
-  ComponentRegistry::Add<Collider2D, Collider3D>();
+  ComponentRegistry::Add<Collider2D, Collider3D, Depth>();
 }
 
 }  // namespace engine

@@ -2,11 +2,11 @@
 #include "core/records/setting_info.h"
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
+#include "hosted/hosted_test.h"
 #include "meta/tasks/quest_achieve_messager.h"
 #include "services/ads/ad_info.h"
 #include "services/ads/game_ad_manager.h"
 #include "services/ads/sdk/ad_looper.h"
-#include "hosted/hosted_test.h"
 #include "support/log_capture.h"
 #include "ui/audio/music_manager.h"
 
@@ -21,9 +21,8 @@ class AdsTest : public HostedTest {
  protected:
   void StartAds() {
     GameAdManager::Init(false, false, 7, "");
-    QuestAchieveMessager::onEvent.Add(this, [this](GameTaskType type, int) {
-      if (type == GameTasks::kVideoWatched) trace += "quest ";
-    });
+    BaseFramework::EventManager::instance().RegistEvent<EventQuestAchieveMessage>(
+        this, [this](const auto&) { trace += "quest "; });
     Advance();
   }
 

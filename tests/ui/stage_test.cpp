@@ -1,10 +1,10 @@
+#include "ui/stage.h"
 #include "engine/assets/resources.h"
 #include "engine/input/event_system.h"
 #include "engine/storage/data_folder.h"
 #include "engine/text/text.h"
 #include "framework/components.h"
 #include "support/world_test.h"
-#include "ui/built_in_template.h"
 #include "ui/components.h"
 #include "ui/messages/message_items.h"
 #include "ui/messages/message_manager.h"
@@ -24,11 +24,11 @@ class StageTest : public WorldTest {
     RegisterToolkitComponents();
     Resources::Open(DataFolder::assetsPath());
     world.scenes().set_source([this](const std::string&) { return Parse("<Object/>"); });
-    stage = BuiltInTemplate("Stage").Instantiate();
+    const LogCapture warnings(LogType::Warning);
+    CreateStage();
+    EXPECT_THAT(warnings.lines(), ElementsAre());
   }
   void TearDown() override { EXPECT_THAT(exceptions.lines(), ElementsAre()); }
-
-  Ref<Object> stage;
 };
 
 TEST_F(StageTest, EachChangeHasItsCoverBlocksTouchesAndReportsOneExit) {
@@ -68,11 +68,11 @@ TEST_F(StageTest, ANewNoticeReplacesTheLastAndGetsItsFullTime) {
     messages.ShowCenterMessage(text);
     messages.ShowTopMessage(text);
     Advance(0.1);
-    EXPECT_GT(stage->GetComponentInChildren<CenterMessageItem>()->text->alpha(), 0.99);
+    EXPECT_GT(messages.object().GetComponentInChildren<CenterMessageItem>()->text->alpha(), 0.99);
     Advance(1.3);
   }
-  const auto& toast = *stage->GetComponentInChildren<CenterMessageItem>();
-  const auto& banner = *stage->GetComponentInChildren<TopMessageItem>();
+  const auto& toast = *messages.object().GetComponentInChildren<CenterMessageItem>();
+  const auto& banner = *messages.object().GetComponentInChildren<TopMessageItem>();
   EXPECT_EQ(banner.text->text(), "second");
   EXPECT_TRUE(toast.object().activeSelf());
   EXPECT_EQ(banner.moveView->status, MoveView::Status::In);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/scene/depth.h"
 #include "engine/scene/fields.h"
 
 namespace engine {
@@ -37,7 +38,7 @@ void Collider::Describe(Fields& fields) {
   fields.Choice("shape", shape, "box ball")("offset", offset)("size", size)("radius", radius);
 }
 
-Vec3 Collider::center() const { return {object().TransformPoint(offset), _z}; }
+Vec3 Collider::center() const { return {object().TransformPoint(offset), z()}; }
 Vec3 Collider::halfSize() const { return Vec3(size * glm::abs(object().lossyScale()), _depth) / 2.f; }
 
 float Collider::worldRadius() const {
@@ -53,12 +54,15 @@ bool Collider::OverlapsBall(Vec3 point, float ballRadius) const {
 
 std::optional<float> Collider::DistanceAlong(Vec3 origin, Vec3 direction) const {
   const Vec3 local = origin - center();
-  return shape == Shape::Ball ? RayToBall(local, direction, worldRadius()) : RayToBox(local, direction, halfSize());
+  return shape == Shape::Ball ? RayToBall(local, direction, worldRadius())
+                              : RayToBox(local, direction, halfSize());
 }
+
+float Collider3D::z() const { return Depth::WorldZ(object()); }
 
 void Collider3D::Describe(Fields& fields) {
   Collider::Describe(fields);
-  fields("z", _z)("depth", _depth);
+  fields("depth", _depth);
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 
 #include <optional>
 
-#include "engine/scene/component.h"
 #include "engine/base/math.h"
+#include "engine/scene/component.h"
 
 namespace engine {
 
@@ -27,7 +27,8 @@ class Collider : public Component {
   std::optional<float> DistanceAlong(Vec3 origin, Vec3 direction) const;
 
  protected:
-  float _z = 0;
+  virtual float z() const { return 0; }
+
   float _depth = 1;
 
  private:
@@ -38,12 +39,14 @@ class Collider : public Component {
 /// Lies in the plane of the scene.
 class Collider2D : public Collider {};
 
-/// Also has a place and a thickness along the line of sight.
+/// Also has a thickness along the line of sight, where it lies at its object's `Depth`.
 class Collider3D : public Collider {
  public:
   void Describe(Fields& fields) override;
-  void set_z(float z) { _z = z; }
   void set_depth(float depth) { _depth = depth; }
+
+ private:
+  float z() const override;
 };
 
 }  // namespace engine

@@ -1,11 +1,34 @@
 #include "framework/extensions/transform_extension.h"
 
+#include <cmath>
 #include <stdexcept>
 
+#include "engine/scene/depth.h"
 #include "engine/ui/screen.h"
 #include "framework/extensions/object_extension.h"
 
 namespace BaseFramework::TransformExtension {
+namespace {
+
+using engine::Depth;
+
+Quaternion TurnOf(float degrees) {
+  const float half = glm::radians(degrees) / 2;
+  return {std::cos(half), 0, 0, std::sin(half)};
+}
+
+float DegreesOf(const Quaternion& rotation) {
+  return std::remainder(2 * glm::degrees(std::atan2(rotation.z, rotation.w)), 360.f);
+}
+
+}  // namespace
+
+Vec3 GetLocalPosition(const Object& self) { return {self.localPosition(), Depth::LocalZ(self)}; }
+Vec3 GetPosition(const Object& self) { return {self.position(), Depth::WorldZ(self)}; }
+Quaternion GetLocalRotation(const Object& self) { return TurnOf(self.localRotation()); }
+Quaternion Rotation(const Object& self) { return TurnOf(self.rotation()); }
+Vec3 GetLocalScale(const Object& self) { return {self.localScale(), Depth::LocalScaleZ(self)}; }
+Vec3 GetLossyScale(const Object& self) { return {self.lossyScale(), Depth::LossyScaleZ(self)}; }
 
 Object& LocalPosition(Object& self, Vec2 localPosition) {
   self.set_localPosition(localPosition);
@@ -42,13 +65,36 @@ Object& SetSizeDelta(Object& self, Vec2 size) {
   return self;
 }
 
+Object& LocalPositionZ(Object& self, float z) {
+  Depth::SetLocalZ(self, z);
+  return self;
+}
+
+Object& PositionZ(Object& self, float z) {
+  Depth::SetWorldZ(self, z);
+  return self;
+}
+
+Object& LocalScaleZ(Object& self, float z) {
+  Depth::SetLocalScaleZ(self, z);
+  return self;
+}
+
+Object& LocalRotation(Object& self, const Quaternion& localRotation) {
+  return LocalRotation(self, DegreesOf(localRotation));
+}
+Object& Rotation(Object& self, const Quaternion& rotation) { return Rotation(self, DegreesOf(rotation)); }
+
 ObjectRef Reset(ObjectRef self) {
   if (self) LocalScaleReset(LocalRotationReset(LocalPositionReset(*self)));
   return self;
 }
 
 ObjectRef Parent(ObjectRef self, ObjectRef parent, bool worldPositionStays) {
-  if (self) self->SetParent(parent.get(), worldPositionStays);
+  if (!self) return self;
+  const float z = Depth::WorldZ(*self), scaleZ = Depth::LossyScaleZ(*self);
+  self->SetParent(parent.get(), worldPositionStays);
+  if (worldPositionStays) Depth::SetLossyScaleZ(PositionZ(*self, z), scaleZ);
   return self;
 }
 
@@ -65,7 +111,8 @@ ObjectRef SiblingIndex(ObjectRef self, int index) {
 }
 
 ObjectRef DestroyAllChildren(ObjectRef self, float defaultDelay) {
-  for (int i = 0; self && i < self->childCount(); ++i) ObjectExtension::Destroy(self->GetChild(i), defaultDelay);
+  for (int i = 0; self && i < self->childCount(); ++i)
+    ObjectExtension::Destroy(self->GetChild(i), defaultDelay);
   return self;
 }
 
@@ -81,13 +128,15 @@ ObjectRef SetActiveAllChildren(ObjectRef self, bool active, bool recursive) {
 ObjectRef CopyInfo(ObjectRef self, ObjectRef targetTransform) {
   if (!self || !targetTransform) return self;
   self->SetParent(targetTransform->parent(), true);
-  self->set_localPosition(targetTransform->localPosition());
+  LocalPosition(*self, GetLocalPosition(*targetTransform));
   self->set_localRotation(targetTransform->localRotation());
-  self->set_localScale(targetTransform->localScale());
+  LocalScale(*self, GetLocalScale(*targetTransform));
   return self;
 }
 
-std::optional<std::string> GetPath(ObjectRef self) { return self ? std::optional(self->path()) : std::nullopt; }
+std::optional<std::string> GetPath(ObjectRef self) {
+  return self ? std::optional(self->path()) : std::nullopt;
+}
 
 Object* FindChild(ObjectRef self, const std::function<bool(const Object&)>& predicate) {
   for (int i = 0; self && i < self->childCount(); ++i) {
@@ -105,13 +154,14 @@ engine::Rect GetWordRect(ObjectRef self) {
 }
 
 bool IsPositionIn(ObjectRef self, Vec2 position, bool worldSpace, float rectScale) {
-  return GetWordRect(self).Scaled(rectScale).Contains(worldSpace ? position : engine::Screen::ToWorld(position));
+  return GetWordRect(self).Scaled(rectScale).Contains(worldSpace ? position
+                                                                 : engine::Screen::ToWorld(position));
 }
 
-Vec2 GetScaleWithParent(const Object& self) {
-  Vec2 scale = self.localScale();
+Vec3 GetScaleWithParent(const Object& self) {
+  Vec3 scale = GetLocalScale(self);
   for (const Object* above = self.parent(); above && above->parent(); above = above->parent()) {
-    scale *= above->localScale();
+    scale *= GetLocalScale(*above);
   }
   return scale;
 }
@@ -134,7 +184,9 @@ Vec2 GetWorldSize(const Object& self) { return glm::abs(self.localToWorld().Dire
 
 Vec2 RelativePosition(const Object& self, const Object& target) {
   const engine::Affine toTarget = target.localToWorld().Inverse();
-  const auto boundsOf = [&](const Object& object) { return (toTarget * object.localToWorld()).Bounds(object.rect()); };
+  const auto boundsOf = [&](const Object& object) {
+    return (toTarget * object.localToWorld()).Bounds(object.rect());
+  };
   engine::Rect bounds = boundsOf(self);
   self.ForEachInTree([&](const Object& each) {
     if (!each.activeInHierarchy()) return;

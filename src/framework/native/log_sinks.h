@@ -28,4 +28,8 @@ inline void Log(std::string_view /*message*/) {}
 inline void Log(std::string_view /*tag*/, std::string_view /*message*/) {}
 
 }  // namespace Log2Win32
+
+/// The other phone platform's log, which has no operations on this one.
+namespace Log2iOS {}
+
 }  // namespace BaseFramework

@@ -42,10 +42,14 @@ void SceneHelper::LoadScene(const Change& change, engine::Routine wait) {
 
 engine::Routine SceneHelper::LoadSceneAsync(std::string sceneName, double startTime, float minTime) {
   _isLoading = true;
+  const int ordinal = ++_loadsBegun;
   const auto load = engine::Scenes::Get().LoadAsync(sceneName);
   load->allowSceneActivation = false;
   while (load->progress < engine::SceneLoad::kReady || realtimeSinceStartup() - startTime < minTime) {
     co_await engine::NextFrame();
+    if (ordinal == _loadsBegun) continue;
+    while (_isLoading) co_await engine::NextFrame();
+    co_return;
   }
   load->allowSceneActivation = true;
   Log::I(this, "switch to {0} end time:{1}", sceneName, static_cast<float>(realtimeSinceStartup()));

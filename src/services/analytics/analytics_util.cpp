@@ -1,6 +1,7 @@
 #include "services/analytics/analytics_util.h"
 
 #include "core/const/analytics.h"
+#include "framework/extensions/collection_extension.h"
 #include "framework/log.h"
 #include "services/analytics/apps_flyer_util.h"
 #include "services/analytics/facebook_util.h"
@@ -26,9 +27,13 @@ std::string Suffix(Number value) {
 }
 
 std::string Suffix(const Parameters& parameters) {
-  std::string text;
-  for (const auto& [key, value] : parameters) text += ", " + key + ":" + value;
-  return text;
+  return parameters.empty() ? "" : ", " + DictionaryExtension::ToCustomString(parameters);
+}
+
+Parameters AsTexts(const ObjectParameters& values) {
+  Parameters texts;
+  for (const auto& [key, value] : values) texts.emplace_back(key, value.ToString());
+  return texts;
 }
 
 template <class Number>
@@ -70,10 +75,8 @@ void LogEvent(std::string_view eventName, const Parameters& eventValues) {
 }
 
 void LogEvent(std::string_view eventName, const ObjectParameters& eventValues) {
-  Parameters texts;
-  for (const auto& [key, value] : eventValues) {
-    if (!key.empty()) texts.emplace_back(key, value.ToString());
-  }
+  Parameters texts = AsTexts(eventValues);
+  std::erase_if(texts, [](const auto& entry) { return entry.first.empty(); });
   LogEvent(eventName, texts);
 }
 
@@ -87,6 +90,11 @@ void FBLogEvent(std::string_view logEvent, std::optional<float> valueToSum,
   FacebookUtil::LogEvent(logEvent, valueToSum, parameters);
   Log::D("Ana_Facebook", "{0}{1}{2}", logEvent, valueToSum ? ", " + ToText(*valueToSum) : "",
          parameters ? Suffix(*parameters) : "");
+}
+
+void FBLogEvent(std::string_view logEvent, std::optional<float> valueToSum,
+                const ObjectParameters& parameters) {
+  FBLogEvent(logEvent, valueToSum, AsTexts(parameters));
 }
 
 void LogGrowthEvent(std::string_view eventName) {

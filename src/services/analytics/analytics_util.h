@@ -39,6 +39,9 @@ void LogEvent(std::string_view eventName, const ObjectParameters& eventValues);
 void AFLogEvent(std::string_view eventName, const Parameters& eventValues = {});
 void FBLogEvent(std::string_view logEvent, std::optional<float> valueToSum = {},
                 const std::optional<Parameters>& parameters = {});
+/// Values go as their text.
+void FBLogEvent(std::string_view logEvent, std::optional<float> valueToSum,
+                const ObjectParameters& parameters);
 
 /// Milestones, which go to all three services: a first-day one such as "grt_1r_3shuffle_1d", and a
 /// marketing action such as "user_active".

@@ -75,7 +75,7 @@ DialogManager::Dialog& DialogManager::InitDialog(Dialog& dialog, const std::stri
 
 void DialogManager::Announce(Dialog& dialog) {
   onDialogOpen(dialog);
-  dialog.OnClose(Dialog::Action::Unowned(onDialogClose));
+  dialog.OnClose(Dialog::Action::Unowned(onDialogClose.Snapshot()));
 }
 
 DialogManager::Dialog* DialogManager::FindLive(std::string_view key) const {

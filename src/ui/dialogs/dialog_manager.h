@@ -7,6 +7,7 @@
 
 #include "engine/assets/asset.h"
 #include "framework/mono_singleton.h"
+#include "framework/shared_signal.h"
 #include "ui/dialogs/dialog.h"
 
 /// Opens dialogs by short name: "Shop" is the template "ShopDialog" of the bundle "dialog/Shop". It keeps the
@@ -21,7 +22,7 @@ class DialogManager : public BaseFramework::MonoSingleton<DialogManager> {
   using Action = std::type_identity_t<engine::Callback<T&>>;
 
   /// A dialog's closing is heard by those who were listening when it was opened.
-  engine::Signal<Dialog&> onDialogOpen, onDialogClose;
+  BaseFramework::SharedSignal<Dialog&> onDialogOpen, onDialogClose;
 
   static std::string GetAssetPath(std::string_view name) { return "dialog/" + std::string(name); }
   static std::string GetAssetName(std::string_view name) { return std::string(name) + "Dialog"; }

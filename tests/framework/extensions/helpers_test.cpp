@@ -81,7 +81,7 @@ TEST_F(Helpers, QueriesFindTheNearestColliderOfTheirKindAndLayer) {
   far.AddComponent<engine::Collider2D>();
   near.AddComponent<engine::Collider2D>().shape = engine::Collider::Shape::Ball;
   near.set_layer(3);
-  solid.AddComponent<engine::Collider3D>().set_z(4);
+  TransformExtension::PositionZ(solid, 4).AddComponent<engine::Collider3D>();
 
   EXPECT_EQ(Vector2Extension::GetNearest({0, 0}, 9), &near);
   EXPECT_EQ(Vector2Extension::GetNearest({0, 0}, 5.6f, 1), &far);
@@ -91,6 +91,22 @@ TEST_F(Helpers, QueriesFindTheNearestColliderOfTheirKindAndLayer) {
   EXPECT_EQ(Vector3Extension::RayCast2D({4, 0, 0}, {1, 0}), &far);
   EXPECT_EQ(Vector3Extension::RayCast2D(Vec3(0), {2, 0}, 2.4f), nullptr);
   EXPECT_EQ(Vector3Extension::RayCast3D(Vec3(0), {1, 0, 4}), &solid);
+}
+
+TEST_F(Helpers, DepthAndTurnsFollowTheHierarchy) {
+  using namespace TransformExtension;
+  Object& parent = LocalScale(Position(Object::Create("Parent"), {1, 0, 10}), 2.f);
+  Object& child = LocalPositionX(LocalPositionZ(Object::Create("Child", &parent), 3), 2);
+  EXPECT_EQ(GetPosition(child), Vec3(5, 0, 16));
+  EXPECT_EQ(GetLocalPosition(engine::Instantiate(PositionZ(child, 0))), Vec3(2, 0, -5));
+  Parent(child, nullptr, true);
+  EXPECT_EQ(GetLocalPosition(child), Vec3(5, 0, 0));
+  EXPECT_EQ(GetLocalScale(child), Vec3(2));
+
+  LocalEulerAngles(parent, {0, 0, 30});
+  EXPECT_NEAR(Rotation(child, -Rotation(parent)).localRotation(), 30, 0.001);
+  EXPECT_EQ(GetPosition(*Reset(parent)), Vec3(0));
+  EXPECT_EQ(GetLossyScale(parent), Vec3(1));
 }
 
 TEST_F(Helpers, RectanglesAndCanvasesOfLiveAndDestroyedObjects) {
@@ -123,7 +139,8 @@ TEST_F(Helpers, ScreensOfEveryShapeAreFitted) {
   for (const auto& [size, notch, stretch, scale] : screens) {
     engine::RunShutdownActions();
     engine::Screen::Configure(size, {.top = notch});
-    EXPECT_THAT(Object::Create("Fitted").AddComponent<ScreenFit>().object().localScale(), IsCloseTo(scale, scale));
+    EXPECT_THAT(Object::Create("Fitted").AddComponent<ScreenFit>().object().localScale(),
+                IsCloseTo(scale, scale));
     EXPECT_EQ(ScreenSizeManager::instance().GetStretchType(), stretch);
     EXPECT_THAT(ScreenSizeManager::instance().GetSpecificOffset(), IsCloseTo(0, notch / 1.5f));
   }

@@ -30,8 +30,17 @@ class Tasks : public FrameworkTest {
 
 TEST_F(Tasks, StepsRunInOrderAndFinishNoEarlierThanTheMinimum) {
   bool open = false;
-  NewTask().SetMin(1).OnStart(Note("(")).OnFinish(Note(")")).Do(Note("a")).Delay(0.19f).Next(Note("b"))
-      .Do(Note("c")).Delay([&] { return open; }).Next(Note("d")).Execute();
+  NewTask()
+      .SetMin(1)
+      .OnStart(Note("("))
+      .OnFinish(Note(")"))
+      .Do(Note("a"))
+      .Delay(0.19f)
+      .Next(Note("b"))
+      .Do(Note("c"))
+      .Delay([&] { return open; })
+      .Next(Note("d"))
+      .Execute();
   Step(11);
   EXPECT_EQ(trace, "(a");
   Step();
@@ -130,7 +139,8 @@ TEST_F(Tasks, ABackgroundTaskStopsBetweenActionsAndIsRecycledOnTheMainThread) {
 
 TEST_F(Tasks, ASceneChangeKeepsItsOrderAndItsMinimumTime) {
   SceneHelper& scenes = SceneHelper::instance();
-  scenes.beforeSceneChange.Add(this, [&](const std::string& last, const std::string& next) { trace += last + ">" + next; });
+  scenes.beforeSceneChange.Add(
+      this, [&](const std::string& last, const std::string& next) { trace += last + ">" + next; });
   scenes.afterSceneChange.Add(this, [&](const std::string&, const std::string&) { trace += " after"; });
   scenes.LoadScene("Second", 0.79f, Note(" start"), Note(" end"));
   EXPECT_EQ(trace, "First>Second start");
@@ -150,6 +160,18 @@ TEST_F(Tasks, ASceneChangeKeepsItsOrderAndItsMinimumTime) {
   Step(3);
   EXPECT_EQ(scenes.currentSceneName(), "First");
   EXPECT_EQ(scenes.GetSceneCount("First"), 2);
+}
+
+TEST_F(Tasks, AChangeThatIsOvertakenEndsWithTheLaterOne) {
+  SceneHelper& scenes = SceneHelper::instance();
+  scenes.LoadScene("Second", 0, {}, Note("1"));
+  scenes.LoadScene("Third", 0.5f, {}, Note("2"));
+  Advance(0.4);
+  EXPECT_EQ(trace, "");
+  Advance(0.2);
+  EXPECT_EQ(trace, "21");
+  EXPECT_EQ(scenes.currentSceneName(), "Third");
+  EXPECT_EQ(scenes.GetSceneCount("Second"), 0);
 }
 
 }  // namespace
