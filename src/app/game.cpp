@@ -24,8 +24,15 @@ constexpr const char* kFirstScene = "Splash";
 
 }  // namespace
 
+Game::Circumstances::Circumstances(const GameOptions& options) {
+  Time::Reset();
+  Random::Seed(options.seed.value_or(std::random_device()()));
+  if (options.now) Calendar::StartAt(*options.now);
+}
+
 Game::Game(const GameOptions& options)
-    : _dataFolder(options.data.empty() ? DataFolder::DefaultPath() : options.data),
+    : _circumstances(options),
+      _dataFolder(options.data.empty() ? DataFolder::DefaultPath() : options.data),
       _desktop({.serverUrl = options.server,
                 .offline = options.offline,
                 .headless = options.headless,
@@ -33,8 +40,6 @@ Game::Game(const GameOptions& options)
                 .quit = Application::Quit}) {
   Application::Reset();
   FrameFiles::Commit();
-  Random::Seed(options.seed.value_or(std::random_device()()));
-  if (options.now) Calendar::StartAt(*options.now);
   Screen::Configure(options.size.value_or(kDesignSize));
   Resources::Open(DataFolder::assetsPath());
   BaseFramework::AppSetting::instance().debug |= options.debug;

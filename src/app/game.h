@@ -26,6 +26,12 @@ class Game {
   host::Desktop& desktop() { return _desktop; }
 
  private:
+  /// Sets chance and the calendar, which the desktop reads from its first moment.
+  struct Circumstances {
+    explicit Circumstances(const GameOptions& options);
+  };
+
+  Circumstances _circumstances;
   engine::DataFolder _dataFolder;
   host::Desktop _desktop;
   engine::World _world;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/console.h"
 #include "engine/bridge/bridge.h"
 #include "engine/net/http.h"
 #include "engine/storage/files.h"
@@ -43,7 +44,8 @@ Object PlayerClass(const string& packageName, engine::WorkQueue& uiThread, Launc
   Definition activity(kPlayerActivity);
   activity.Method("getApplication", application)
       .Method("getApplicationContext", application)
-      .Method("runOnUiThread", [&uiThread](Object runnable) { uiThread.Post([=] { runnable.Call("run"); }); });
+      .Method("runOnUiThread",
+              [&uiThread](Object runnable) { uiThread.Post([=] { runnable.Call("run"); }); });
   return Definition(kPlayerClass)
       .Field("currentActivity", ContextOf(activity, packageName))
       .Method("openUrl", [&launcher](string url) { return launcher.Open(url); });
@@ -53,6 +55,7 @@ Object LogClass() {
   Definition log("android.util.Log");
   for (const string level : {"v", "d", "i", "w", "e"}) {
     log.Method(level, [letter = static_cast<char>(std::toupper(level[0]))](string tag, string message) {
+      if (!engine::Console::enabled()) return 0;
       return std::fprintf(stderr, "%c %s%s\n", letter, tag.c_str(), message.c_str());
     });
   }
@@ -83,13 +86,15 @@ Object QuitClass(std::function<void()> quit) {
 Object ShareClass(Launcher& launcher) {
   const auto mail = [&launcher](const string& body, const string& subject, const string& title) {
     using engine::Http::Escape;
-    return launcher.Open(fmt::format("mailto:?subject={}&body={}", Escape(subject.empty() ? title : subject), Escape(body)));
+    return launcher.Open(
+        fmt::format("mailto:?subject={}&body={}", Escape(subject.empty() ? title : subject), Escape(body)));
   };
   return Definition("com.lintora.util.share.ShareUtil")
       .Method("share", [mail](Object /*activity*/, string text, string subject, string title,
                               string /*dialogTitle*/) { return mail(text, subject, title); })
-      .Method("share", [mail](Object /*activity*/, string imagePath, string text, string subject, string title,
-                              string /*dialogTitle*/) { return mail(text + "\n" + imagePath, subject, title); });
+      .Method("share",
+              [mail](Object /*activity*/, string imagePath, string text, string subject, string title,
+                     string /*dialogTitle*/) { return mail(text + "\n" + imagePath, subject, title); });
 }
 
 }  // namespace host

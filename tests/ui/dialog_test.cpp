@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 #include "resources/loading_test_base.h"
+#include "support/log_capture.h"
 #include "ui/components.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/dialogs/loading_dialog.h"
@@ -62,8 +63,14 @@ TEST_F(DialogTest, TheSpinnerStandsInWhileATemplateLoadsAndARepeatedOpenIsDroppe
   EXPECT_FALSE(dialogs.IsDialogShowing("NetError"));
 }
 
-TEST_F(DialogTest, AMissingTemplateOpensNothingAndLeavesNoSpinner) {
-  EXPECT_FALSE(Open("Missing"));
+TEST_F(DialogTest, AMissingTemplateIsAFaultThatLeavesNoSpinnerAndNobodyWaiting) {
+  const LogCapture faults(LogType::Fault);
+  std::string heard;
+  dialogs.Open("Missing", {&owner, [&](Dialog&) { heard += "opened"; }},
+               {&owner, [&] { heard += "nothing"; }});
+  Settle();
+  EXPECT_EQ(heard, "nothing");
+  EXPECT_THAT(faults.lines(), ElementsAre("there is no dialog Missing"));
   EXPECT_FALSE(dialogs.IsDialogShowing());
 }
 

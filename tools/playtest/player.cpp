@@ -7,6 +7,7 @@
 #include "core/records/player_data.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/screen.h"
+#include "level/screen/game_controller.h"
 #include "playtest/level_sight.h"
 #include "playtest/sight.h"
 #include "story/archive/archive_screen.h"
@@ -24,9 +25,10 @@ constexpr double kPatience = 180;
 constexpr double kGlance = 0.25;
 
 /// The buttons that lead on towards the next level, the most wanted first.
-constexpr std::string_view kWaysOn[] = {"cancel", "accept",   "adClose", "adSkip",   "skip",    "stop",    "claim",
-                                        "continue", "next",    "download", "retry",   "ok",      "later",
-                                        "close",    "homeGuide", "play",    "answerA",  "answerB", "answerC", "answerD"};
+constexpr std::string_view kWaysOn[] = {"cancel", "accept",  "adClose",  "adSkip",  "skip",
+                                        "stop",   "claim",   "continue", "next",    "download",
+                                        "retry",  "ok",      "later",    "close",   "homeGuide",
+                                        "play",   "answerA", "answerB",  "answerC", "answerD"};
 
 int LevelsPassed() { return PlayerData::levelInfo().unlockIndex(); }
 
@@ -84,6 +86,16 @@ void Swipe(Session& session, std::string_view word) {
     tiles.erase(tile);
   }
   session.Drag(path);
+}
+
+void ReachLevel(Session& session) {
+  const auto isWaiting = [] {
+    return !UnfoundWords().empty() && GameController::IsPlaying() && OpenDialogs().empty();
+  };
+  for (const double end = session.time() + kPatience; !isWaiting(); session.Wait(kGlance)) {
+    if (session.time() > end || !session.running()) throw Failure("cannot reach a level");
+    TapWayOn(session);
+  }
 }
 
 void PlayLevels(Session& session, int count) {

@@ -11,6 +11,9 @@ namespace playtest {
 /// Drags across the wheel's tiles.
 void Swipe(Session& session, std::string_view word);
 
+/// Deals with whatever comes up until a level is waiting for its words.
+void ReachLevel(Session& session);
+
 /// Passes `count` levels, dealing with whatever comes up before, in and between them.
 void PlayLevels(Session& session, int count);
 

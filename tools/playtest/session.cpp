@@ -50,6 +50,7 @@ Game& Session::game() {
 void Session::Step() {
   game().Frame(kFrameSeconds);
   ++_frames;
+  if (afterFrame) afterFrame();
   _backgroundStalled = !BackgroundWork::WaitUntilIdle(_backgroundStalled ? 0 : kLongestBackgroundWork);
   if (Application::quitRequested()) _game.reset();
 }

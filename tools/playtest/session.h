@@ -39,6 +39,9 @@ class Session {
   Game& game();
   bool running() const { return _game != nullptr; }
 
+  /// Called between frames, when all that the last one changed has been committed.
+  std::function<void()> afterFrame;
+
   /// Runs a frame, then lets the background work that it began finish.
   void Step();
   void Wait(double seconds);

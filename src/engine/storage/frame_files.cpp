@@ -13,6 +13,9 @@ using Json = nlohmann::json;
 
 /// Holds an object from file names to their new texts, or to null for those to be removed.
 constexpr std::string_view kKey = "PendingFiles";
+constexpr int kFramesBetweenRetries = 60;
+
+int framesUntilRetry = 0;
 
 Json Pending() {
   Json pending = Json::parse(Prefs::GetString(kKey, "{}"), nullptr, false);
@@ -25,14 +28,13 @@ void Note(const std::string& name, Json text) {
   Prefs::SetString(kKey, pending.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
-void CarryOut(const std::string& name, const Json& text) {
-  if (std::ranges::count(std::filesystem::path(name), "..") > 0) return;
+/// False when the file could not be written.
+bool CarryOut(const std::string& name, const Json& text) {
+  if (std::ranges::count(std::filesystem::path(name), "..") > 0) return true;
+  if (text.is_string()) return Files::TryWrite(DataFolder::File(name), text.get_ref<const std::string&>());
   std::error_code ignored;
-  if (text.is_string()) {
-    Files::TryWrite(DataFolder::File(name), text.get_ref<const std::string&>());
-  } else {
-    std::filesystem::remove(DataFolder::File(name), ignored);
-  }
+  std::filesystem::remove(DataFolder::File(name), ignored);
+  return true;
 }
 
 }  // namespace
@@ -48,11 +50,15 @@ void Write(const std::string& name, std::string text) { Note(name, std::move(tex
 void Remove(const std::string& name) { Note(name, nullptr); }
 
 void Commit() {
-  Prefs::CommitFrame();
-  if (!Prefs::HasKey(kKey)) return;
+  if (!Prefs::CommitFrame() || !Prefs::HasKey(kKey)) return;
+  if (framesUntilRetry > 0 && --framesUntilRetry > 0) return;
   const Json pending = Pending();
-  for (const auto& [name, text] : pending.items()) CarryOut(name, text);
   Prefs::DeleteKey(kKey);
+  for (const auto& [name, text] : pending.items()) {
+    if (CarryOut(name, text)) continue;
+    Note(name, text);
+    framesUntilRetry = kFramesBetweenRetries;
+  }
   Prefs::CommitFrame();
 }
 

@@ -13,7 +13,7 @@ void Write(const std::string& name, std::string text);
 void Remove(const std::string& name);
 
 /// Commits the preferences, then carries out the changes: at each frame's end, and at the start for what a
-/// kill left undone.
+/// kill left undone. On a full disk the changes wait, in the preferences, until they can be made.
 void Commit();
 
 }  // namespace engine::FrameFiles

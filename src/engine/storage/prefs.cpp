@@ -122,12 +122,14 @@ void Save() {
   store.framesUntilRetry = 0;
 }
 
-void CommitFrame() {
+bool CommitFrame() {
   std::unique_lock lock(mutex);
-  if (store.framesUntilRetry > 0 && --store.framesUntilRetry > 0) return;
+  if (store.framesUntilRetry > 0 && --store.framesUntilRetry > 0) return false;
   const auto failure = Commit();
+  const bool stored = !store.failing;
   lock.unlock();
   if (failure) Console::Error(*failure);
+  return stored;
 }
 
 void Open(const std::filesystem::path& file) {

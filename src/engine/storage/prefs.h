@@ -30,8 +30,9 @@ void DeleteAll();
 /// Has this frame's commit synced to the disk, off the main thread, so that it outlasts a power cut too.
 void Save();
 
-/// Ends the frame's transaction. Changes that cannot be stored (the disk is full) are kept and tried again.
-void CommitFrame();
+/// Ends the frame's transaction. Changes that cannot be stored (the disk is full) are kept and tried again;
+/// the answer is false until they are.
+bool CommitFrame();
 
 /// Loads the store, setting a damaged one aside. Throws `StorageError` when the file cannot be used.
 void Open(const std::filesystem::path& file);

@@ -19,6 +19,12 @@ class DamagedStore : public StorageError {
   using StorageError::StorageError;
 };
 
+/// Something could not be written, most likely because the disk is full.
+class NoRoom : public StorageError {
+ public:
+  using StorageError::StorageError;
+};
+
 std::string TextAt(sqlite3_stmt* row, int column) {
   const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
   return text ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(row, column))) : "";
@@ -40,11 +46,18 @@ void PrefsDatabase::Closer::operator()(sqlite3* connection) const { sqlite3_clos
 void PrefsDatabase::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 std::unique_ptr<PrefsDatabase> PrefsDatabase::Open(const fs::path& file, PrefsTable& values) {
-  const auto open = [&] {
+  const auto openWith = [&](LogIndex index) {
     auto database = std::make_unique<PrefsDatabase>(file);
-    database->Connect();
+    database->Connect(index);
     values = database->ReadAll();
     return database;
+  };
+  const auto open = [&] {
+    try {
+      return openWith(LogIndex::Shared);
+    } catch (const NoRoom&) {
+      return openWith(LogIndex::InMemory);
+    }
   };
   try {
     return open();
@@ -60,13 +73,14 @@ PrefsDatabase::~PrefsDatabase() {
   _syncAsked.notify_one();
 }
 
-void PrefsDatabase::Connect() {
+void PrefsDatabase::Connect(LogIndex index) {
   sqlite3* connection = nullptr;
   const int opened = sqlite3_open(_file.c_str(), &connection);
   _connection.reset(connection);
   Check(opened);
   if (sqlite3_db_readonly(connection, "main") == 1) Check(SQLITE_READONLY);
   sqlite3_busy_timeout(connection, kBusyMilliseconds);
+  if (index == LogIndex::InMemory) Execute("PRAGMA locking_mode = EXCLUSIVE");
 
   // Closing folds the log into the file, which must not happen to one that turns out to be damaged.
   sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
@@ -172,6 +186,7 @@ int PrefsDatabase::Check(int result) const {
   if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
     throw DamagedStore(message);
   }
+  if (result == SQLITE_FULL || result == SQLITE_IOERR) throw NoRoom(message);
   throw StorageError(message);
 }
 

@@ -42,7 +42,11 @@ class PrefsDatabase {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
-  void Connect();
+  /// Where SQLite keeps the index of its log. A shared one lets other programs read along, but needs room on
+  /// the disk.
+  enum class LogIndex { Shared, InMemory };
+
+  void Connect(LogIndex index);
   PrefsTable ReadAll();
   void Put(const std::string& key, const PrefsValue& value);
   void Erase(const std::string& key);

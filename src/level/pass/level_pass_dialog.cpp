@@ -97,9 +97,8 @@ bool LevelPassDialog::CheckLevelCanShowAd() const {
          GameAdManager::IsCanShowAD(Placements::kReward, AD_GAME_REWARD::LEVEL_PASS_BUTTON, true);
 }
 
-// The coins are put aside at once, so that they are paid even if the game ends before the dialog does.
+// The coins were put aside when they were won, so they are paid even if the game ends before the dialog does.
 void LevelPassDialog::PayBeforeClose(int coins, Ref<Object> origin, std::string from) {
-  PlayerData::coinInfo().CacheCoin(coins);
   beforeClose = {this, [coins, origin, from](Callback<> close) {
                    CoinPanelManager::instance().AddCoinFromCache(coins, CenterOf(*origin), from, close);
                  }};
@@ -164,6 +163,7 @@ void LevelPassDialog::StartReel() {
   const RewardTable& table = groupA ? LEVEL_PASS_SPIN_REWARD : LEVEL_PASS_SPIN_REWARD_B;
   const RewardPtr prize =
       groupA ? RewardBeanUtil::LevelPassRandomReward() : RewardBeanUtil::LevelPassRandomReward_B();
+  PlayerData::coinInfo().CacheCoin(prize->value());
   PayBeforeClose(prize->value(), _resultImage->object(), ACT_GEMS_EARN::VIDEO_LEVEL_PASS);
   _spin->Spin(_itemTemplate->object(), table, prize, {this, &LevelPassDialog::OnSpinFinish});
 }

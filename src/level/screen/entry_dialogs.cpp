@@ -61,11 +61,11 @@ std::optional<OfferDialog::Mode> DueOffer() {
 }
 
 void OpenUntilClosed(std::string_view name, const Callback<>& onClose) {
-  DialogManager::instance().Open(name, Dialog::Action::Unowned([onClose](Dialog& dialog) {
-                                   if (dialog.dialogStatus > BaseFramework::UI::DialogStatus::Opened)
-                                     return onClose();
-                                   dialog.OnClose(Dialog::Action::Unowned([onClose](Dialog&) { onClose(); }));
-                                 }));
+  const auto listen = [onClose](Dialog& dialog) {
+    if (dialog.dialogStatus > BaseFramework::UI::DialogStatus::Opened) return onClose();
+    dialog.OnClose(Dialog::Action::Unowned([onClose](Dialog&) { onClose(); }));
+  };
+  DialogManager::instance().Open(name, Dialog::Action::Unowned(listen), onClose);
 }
 
 void OpenMostUrgent(const Callback<>& enablePlay) {
@@ -77,7 +77,8 @@ void OpenMostUrgent(const Callback<>& enablePlay) {
   if (!DueGuide().empty()) {
     open(DueGuide());
   } else if (IsAchieveGuideDue()) {
-    DialogManager::instance().Open(kAchieveGuide, Dialog::Action::Unowned([=](Dialog&) { enablePlay(); }));
+    DialogManager::instance().Open(kAchieveGuide, Dialog::Action::Unowned([=](Dialog&) { enablePlay(); }),
+                                   enablePlay);
   } else if (IsDailyBonusDue()) {
     open(Const::Dialog::DAILY_BONUS);
     MarkDailyBonusShown(Const::Analytics::COMMON::GAME);

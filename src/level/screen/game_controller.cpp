@@ -142,6 +142,8 @@ void GameController::WillComplete() {
   GameAdManager::CloseAD(Placements::kBanner);
   _commonStatus = CommonStatus::Disable;
   RecordPass();
+  if (passed.levelIndexInSection + 1 == passed.levelCountInSection)
+    PlayerData::coinInfo().CacheCoin(Const::Value::SECTION_PASS_REWARD);
   StartRoutine(ShowLevelPass(passed.index));
 }
 

@@ -34,7 +34,7 @@ void QuestRewardsDialog::Offer(const Rewards& rewards, Callback<> onClose) {
     dialog.OnClose({&dialog, [onClose](Dialog&) { onClose(); }});
   };
   DialogManager::instance().Open<QuestRewardsDialog>("QuestRewards",
-                                                     Callback<QuestRewardsDialog&>::Unowned(show));
+                                                     Callback<QuestRewardsDialog&>::Unowned(show), onClose);
 }
 
 void QuestRewardsDialog::Init(const Rewards& rewards) {

@@ -26,10 +26,12 @@ struct TemplateWait {
 
 }  // namespace
 
-void DialogManager::OpenDialog(const std::string& name, Dialog::Action afterOpen) {
-  if (!_loadingDialog.insert(name).second) return;
+void DialogManager::OpenDialog(const std::string& name, Dialog::Action afterOpen,
+                               engine::Callback<> otherwise) {
+  if (!_loadingDialog.insert(name).second) return otherwise();
   Dialog* dialog = FindLive(GetAssetName(name));
-  if (!dialog && !_dialogInstances.contains(name)) return LoadAndOpen(name, std::move(afterOpen));
+  if (!dialog && !_dialogInstances.contains(name))
+    return LoadAndOpen(name, std::move(afterOpen), std::move(otherwise));
 
   const bool opened = engine::Guarded([&] {
     if (!dialog) dialog = &Create(*_dialogInstances.at(name));
@@ -37,19 +39,20 @@ void DialogManager::OpenDialog(const std::string& name, Dialog::Action afterOpen
     afterOpen(*dialog);
   });
   _loadingDialog.erase(name);
-  if (opened) Announce(*dialog);
+  opened ? Announce(*dialog) : otherwise();
 }
 
-void DialogManager::LoadAndOpen(const std::string& name, Dialog::Action afterOpen) {
+void DialogManager::LoadAndOpen(const std::string& name, Dialog::Action afterOpen,
+                                engine::Callback<> otherwise) {
   const auto wait = std::make_shared<TemplateWait>();
   const auto rememberSpinner = [wait](Dialog& spinner) {
     wait->spinner = spinner;
     wait->Update();
   };
-  const auto open = [this, wait, afterOpen](const Template& source) {
+  const auto open = [this, wait, afterOpen, otherwise](const Template& source) {
     wait->over = true;
     wait->Update();
-    if (!source) return;
+    if (!source) return otherwise();
     Dialog& dialog = Create(*source);
     afterOpen(dialog);
     Announce(dialog);
@@ -102,7 +105,11 @@ void DialogManager::Load(std::string_view name, engine::Callback<const Template&
   if (!_loadingDialog.emplace(name).second && !force) return;
   const auto arrive = [this, key = std::string(name), templateAction](const Template& source) {
     _loadingDialog.erase(key);
-    if (source) _dialogInstances[key] = source;
+    if (source) {
+      _dialogInstances[key] = source;
+    } else {
+      engine::Console::Fault("there is no dialog " + key);
+    }
     templateAction(source);
   };
   AssetBundleManager::instance().LoadAssetAsync<engine::Template>(GetAssetPath(name), GetAssetName(name), {},

@@ -28,10 +28,10 @@ class DialogManager : public BaseFramework::MonoSingleton<DialogManager> {
   static std::string GetAssetName(std::string_view name) { return std::string(name) + "Dialog"; }
 
   /// `afterOpen` gets the dialog once it exists and has begun to open. The call is dropped while an opening
-  /// or a load of the same name is under way.
+  /// or a load of the same name is under way. Whenever nothing opens, `otherwise` runs instead.
   template <class T = Dialog>
-  void Open(std::string_view name, Action<T> afterOpen = {}) {
-    OpenDialog(std::string(name), Narrowed<T>(std::move(afterOpen)));
+  void Open(std::string_view name, Action<T> afterOpen = {}, engine::Callback<> otherwise = {}) {
+    OpenDialog(std::string(name), Narrowed<T>(std::move(afterOpen)), std::move(otherwise));
   }
 
   /// Builds the dialog unseen and deactivates it after the wait, so that the next `Open` is instant.
@@ -67,8 +67,8 @@ class DialogManager : public BaseFramework::MonoSingleton<DialogManager> {
 
   void OnSingletonDestroy() override;
 
-  void OpenDialog(const std::string& name, Dialog::Action afterOpen);
-  void LoadAndOpen(const std::string& name, Dialog::Action afterOpen);
+  void OpenDialog(const std::string& name, Dialog::Action afterOpen, engine::Callback<> otherwise = {});
+  void LoadAndOpen(const std::string& name, Dialog::Action afterOpen, engine::Callback<> otherwise);
   void Prepare(const std::string& name, float waitTimeToInActive, Dialog::Action afterPrepare);
   Dialog* FindLive(std::string_view key) const;
   Dialog& Create(const engine::Template& source);

@@ -1,10 +1,11 @@
 #include <gmock/gmock.h>
 #include <signal.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "engine/storage/data_folder.h"
+#include "engine/storage/frame_files.h"
 #include "engine/storage/prefs.h"
+#include "support/full_disk.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -13,24 +14,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-/// Lets no file grow past a size, as a full disk would not.
-class FullDisk {
- public:
-  explicit FullDisk(rlim_t bytes) : _handler(signal(SIGXFSZ, SIG_IGN)) {
-    getrlimit(RLIMIT_FSIZE, &_limit);
-    const rlimit limit{bytes, _limit.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &_limit);
-    signal(SIGXFSZ, _handler);
-  }
-
- private:
-  sighandler_t _handler;
-  rlimit _limit{};
-};
 
 /// Writes frame after frame, each setting every key to its number, and says when the first is stored.
 [[noreturn]] void WriteFramesForEver(const std::filesystem::path& folder, int started) {
@@ -100,8 +83,8 @@ TEST(Prefs, DamagedStoresAreSetAsideUntouched) {
     Prefs::SetString("long", std::string(50'000, 'x'));
   }
   const std::string truncated = Files::Read(folder / "prefs.db")->substr(0, 20'000);
-  for (const auto& [bytes, aside] : {std::pair(truncated, "prefs.db.damaged"),
-                                     std::pair(std::string(300, '?'), "prefs.db.damaged2")}) {
+  for (const auto& [bytes, aside] :
+       {std::pair(truncated, "prefs.db.damaged"), std::pair(std::string(300, '?'), "prefs.db.damaged2")}) {
     folder.Write("prefs.db", bytes);
     const DataFolder data(folder.path());
     EXPECT_FALSE(Prefs::HasKey("long"));
@@ -125,6 +108,27 @@ TEST(Storage, AFullDiskLosesNothingAndIsReportedOnce) {
   const DataFolder data(folder.path());
   EXPECT_EQ(Prefs::GetString("large"), large);
   EXPECT_EQ(Files::Read(folder / "deep/file"), "old");
+}
+
+TEST(Storage, AFileThatRidesOnAFrameWaitsForRoomForBoth) {
+  const TempFolder folder;
+  const DataFolder data(folder.path());
+  const auto runFrames = [] {
+    for (int frame = 0; frame < 200; ++frame) FrameFiles::Commit();
+  };
+  {
+    const FullDisk roomForTheFileOnly(100);
+    FrameFiles::Write("claims", "one");
+    runFrames();
+    EXPECT_EQ(Files::Read(folder / "claims"), std::nullopt);
+  }
+  const auto obstacle = folder.Write("claims/obstacle", "");
+  runFrames();
+  EXPECT_EQ(FrameFiles::Read("claims"), "one");
+
+  std::filesystem::remove_all(obstacle.parent_path());
+  runFrames();
+  EXPECT_EQ(Files::Read(folder / "claims"), "one");
 }
 
 TEST(DataFolder, SaysWhenItIsInUseOrUnwritable) {
