@@ -78,8 +78,9 @@ bool IsPackForLater(const std::string& name) {
 
 /// From a level to the screens that read the other files.
 void LookAround(Session& session) {
-  Do(session, {"until button back", "tap back", "until button quests", "tap quests", "wait 1", "back",
-               "until button challenge", "wait 1", "tap challenge", "wait 3"});
+  Do(session, {"wait 1", "back", "until button home", "wait 1", "tap home", "until scene Loading", "wait 2",
+               "until button quests", "tap quests", "wait 1", "back", "until button challenge", "wait 1",
+               "tap challenge", "wait 3"});
 }
 
 class DamagedFile : public UsedSave, public testing::WithParamInterface<Damage> {};

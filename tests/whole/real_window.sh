@@ -60,10 +60,18 @@ tap skip
 until word
 wait 2
 look
+play 1
+until button continue
+tap continue
+until word RAW
+wait 2
+back
+wait 1
+look
 SCRIPT
 # places REGEX: "X Y" for each button or tile whose name ends so.
 places() { grep -oP "$1\",\"x\":\K\d+,\"y\":\d+" "$work/looks" | sed 's/,"y":/ /'; }
-mapfile -t tiles < <(places '"letter":"[A-Z]')
+mapfile -t tiles < <(places '"letter":"[A-Z]' | head -3)
 
 point() { xdotool windowfocus "$window" mousemove --window "$window" $1; }
 click() { point "$(places "/$1")" && xdotool click 1; }
@@ -82,7 +90,12 @@ swipe_every_order() {
   done
 }
 
-press_back() { xdotool windowfocus "$window" key Escape 2> /dev/null || true; }
+# The back key leads from a level to the settings, and two presses at home quit.
+head_for_exit() {
+  xdotool key Escape sleep 0.2 key Escape sleep 1
+  click home 2> /dev/null || true
+  sleep 1.5
+}
 
 "$build/vellumark" --data "$work/data" --size $size &> "$work/output" &
 game=$!
@@ -91,7 +104,7 @@ until_true 'saved IsCCPAAccepted 1' click accept
 refuses "in use" "$build/vellumark" --data "$work/data"
 until_true 'saved IsFilmheadDone 1' click skip
 until_true 'saved UnlockLevelIndex 1' swipe_every_order
-until_true '! running' press_back
+until_true '! running' head_for_exit
 wait $game || fail "the game ended with status $?"
 game=
 saved UnlockLevelIndex 1 || fail "the save does not show the level"
