@@ -112,6 +112,14 @@ TEST_F(WidgetsTest, TheCommonBarIsMeasuredLateKeepsItsMinimumAndNeverGoesBack) {
   EXPECT_THAT(events, ElementsAre("400"));
 }
 
+TEST_F(WidgetsTest, TheCommonBarCanBeMovedBeforeItWasMeasured) {
+  auto& bar = Show<ProgressBar>("<ProgressBar/>" + kBarImage);
+  bar.object().set_size({400, 100});
+  bar.Progress(0.5f, 0.2f);
+  Advance(0.3);
+  EXPECT_FLOAT_EQ(bar.GetCurrentWidth(), 200);
+}
+
 TEST_F(WidgetsTest, TheSlicedAndFillBarsAlwaysSayWhetherTheyAreFull) {
   auto& sliced = Show<ProgressSlicedBar>(R"(<ProgressSlicedBar contentMinWidth="20"/>)" + kBarImage);
   auto& filled = Show<ProgressFillBar>("<ProgressFillBar/>" + kBarImage);

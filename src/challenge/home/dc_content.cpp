@@ -5,7 +5,6 @@
 #include "challenge/records/dc_info.h"
 #include "core/const/analytics.h"
 #include "core/const/screens.h"
-#include "core/download/download_dialog.h"
 #include "core/levels/level_util.h"
 #include "core/records/player_data.h"
 #include "core/status_manager.h"
@@ -14,7 +13,6 @@
 #include "framework/time/time_util.h"
 #include "services/analytics/analytics_util.h"
 #include "ui/dialogs/dialog_manager.h"
-#include "ui/progress/progress_bar.h"
 #include "ui/transition/scene_transition_manager.h"
 
 using namespace Const::Analytics;
@@ -27,8 +25,6 @@ namespace {
 constexpr float kSwingDegrees = -9;
 constexpr float kSwingOutSeconds = 2;
 constexpr float kSwingBackSeconds = 1.4f;
-constexpr float kBarSeconds = 0.5f;
-constexpr float kDimmedAlpha = 0.3f;
 
 Routine PrepareChallenge() {
   if (PlayerData::guideInfo().isDCGuideDone()) return {};
@@ -69,7 +65,7 @@ void DCContent::OnDCBtnClick() {
   LogEvent(SCR_MAP::NAME, SCR_MAP::CLICK_BTN_DAILY_CHALLENGE,
            LevelUtil::AnalyticsStoryName(PlayerData::storyInfo().unlockStoryIndex()));
   if (Calendar::Today() != _now.date()) UpdateMonth();
-  if (!DCManager::IsDCEnable(_now.month())) return OfferDownload();
+  if (!HasPack()) return OfferDownload(/*isLoading=*/false, _now.month(), /*isStory=*/false);
   LogEvent(SCR_HOME::NAME, "click_btn_dailychallenge", LevelUtil::AanlyticsLevelName());
   Enter();
 }
@@ -81,27 +77,11 @@ void DCContent::Enter() {
   });
 }
 
-void DCContent::OfferDownload() {
-  _showDownloadDialog = true;
-  const auto setUp = [this](DownloadDialog& dialog) {
-    const auto showProgress = [this](float progress) { progressBar->UpdateProgress(progress, kBarSeconds); };
-    dialog.Init(false, _now.month(), {this, &DCContent::OnDialogClosed}, {this, &DCContent::OnDownloadFinish},
-                false, {}, {this, showProgress}, {this, &DCContent::OnDownloadFail});
-  };
-  DialogManager::instance().Open<DownloadDialog>(Const::Dialog::DOWNLOAD, {this, setUp});
-}
+bool DCContent::HasPack() const { return DCManager::IsDCEnable(_now.month()); }
+bool DCContent::IsDownloading() const { return DCManager::isDowaloading(); }
 
-void DCContent::OnDialogClosed(bool downloadStarted) {
-  _showDownloadDialog = false;
-  if (!downloadStarted) return;
-  if (DCManager::IsDCEnable(_now.month())) return OnDownloadFinish();
-  DCManager::isDowaloading() ? Load() : OnDownloadFail();
-}
-
-void DCContent::Load() {
-  ShowDownloading(true);
-  DCManager::Download(_now.month(), {this, &DCContent::OnUpdateProgress},
-                      {this, [this](bool success) { success ? OnDownloadFinish() : OnDownloadFail(); }});
+void DCContent::Download(AssetBundleManager::DownloadProgress progress, Callback<bool> finish) {
+  DCManager::Download(_now.month(), std::move(progress), std::move(finish));
 }
 
 void DCContent::Retry() {
@@ -109,30 +89,8 @@ void DCContent::Retry() {
   Load();
 }
 
-void DCContent::OnUpdateProgress(std::int64_t /*current*/, std::int64_t /*total*/, float progress) {
-  progressBar->UpdateProgress(progress, kBarSeconds, {}, {this, &DCContent::OnDownloadFinish});
-}
-
-void DCContent::OnDownloadFinish() {
-  ShowDownloading(false);
-  if (std::exchange(_showDownloadDialog, false)) Enter();
-}
-
-void DCContent::OnDownloadFail() {
-  retryBtn->object().SetActive(true);
-  downloadGo->SetActive(false);
-}
-
-void DCContent::ShowDownloading(bool isDownloading) {
-  dcBtn->set_interactable(!isDownloading);
-  btnGroup->set_alpha(isDownloading ? kDimmedAlpha : 1);
-  downloadGo->SetActive(isDownloading);
-  retryBtn->object().SetActive(false);
-}
-
 void DCContent::Describe(Fields& fields) {
-  fields("progressBar", progressBar)("monthTmp", monthTmp)("dayTmp", dayTmp)("dcBtn", dcBtn)("retryBtn",
-                                                                                             retryBtn);
-  fields("btnGroup", btnGroup)("downloadGo", downloadGo)("pointGo", pointGo);
+  PackButton::Describe(fields);
+  fields("monthTmp", monthTmp)("dayTmp", dayTmp)("dcBtn", dcBtn)("pointGo", pointGo);
   fields.Action("OnDCBtnClick", this, &DCContent::OnDCBtnClick);
 }

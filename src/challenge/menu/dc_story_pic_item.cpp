@@ -63,7 +63,8 @@ void DCStoryPicItem::Init(int month, int index) {
   _aimStar = Const::Value::DC_STORY_STAR.at(index);
   rewardText->SetText(Format("+{0}", Const::Value::DC_STORY_REWARD.at(index)));
   const int inProgress = DCInfo::instance().GetStoryIndex(month);
-  Show(inProgress < index ? State::Lock : inProgress == index ? State::Progress : State::Finish);
+  if (inProgress < index) return ShowLock();
+  inProgress == index ? ShowProgress() : ShowFinish();
 }
 
 void DCStoryPicItem::Show(State state) {
@@ -72,8 +73,15 @@ void DCStoryPicItem::Show(State state) {
   progressPanel->SetActive(state == State::Progress);
   picture->SetActive(state == State::Finish);
   rewardPanel->SetActive(state != State::Finish);
-  if (state == State::Finish) picImage->set_sprite(DCManager::instance().GetSprite(_month, _index));
-  if (state != State::Progress) return;
+}
+
+void DCStoryPicItem::ShowFinish() {
+  Show(State::Finish);
+  picImage->set_sprite(DCManager::instance().GetSprite(_month, _index));
+}
+
+void DCStoryPicItem::ShowProgress() {
+  Show(State::Progress);
 
   titleText->SetText(DCManager::instance().GetDCBean(_month)->GetStoryTitle(_index));
   _curStar = DCInfo::instance().GetCurStoryStar(_month, _index);
@@ -94,7 +102,7 @@ void DCStoryPicItem::AddStar(int starCount, Callback<> action) {
 Routine DCStoryPicItem::CheckStatus() {
   const int inProgress = DCInfo::instance().GetStoryIndex(_month);
   if (_state == State::Lock && inProgress == _index) {
-    Show(State::Progress);
+    ShowProgress();
     co_await Seconds(kShortTurnSeconds);
   } else if (_state == State::Progress && _index < inProgress) {
     const int coins = DCEarnings::instance().ClaimPicture();
@@ -125,7 +133,7 @@ void DCStoryPicItem::ShowAnimation1() {
   };
   showEffects(true);
   Play(kFilledSwell, *progressPanel)
-      .AppendCallback({this, [this] { Show(State::Finish); }})
+      .AppendCallback({this, &DCStoryPicItem::ShowFinish})
       .AppendInterval(kRevealSeconds)
       .OnComplete({this, [showEffects] { showEffects(false); }});
 }

@@ -23,6 +23,9 @@ class DCStoryPicItem : public engine::Behaviour {
   engine::Vec2 starTarget() const;
 
   void Init(int month, int index);
+  void ShowLock() { Show(State::Lock); }
+  void ShowProgress();
+  void ShowFinish();
   /// `action` runs once the bar has moved.
   void AddStar(int starCount, engine::Callback<> action);
   /// Catches up with the month's stars: unlocks, or pays and turns into the picture.

@@ -1,5 +1,6 @@
 #include "challenge/quiz/dc_quiz_controller.h"
 
+#include "engine/input/input.h"
 #include "challenge/dc_controller.h"
 #include "challenge/dc_manager.h"
 #include "challenge/quiz/dc_prop_button.h"
@@ -68,6 +69,8 @@ void DCQuizController::Update() {
   const PropsInfo& props = PlayerData::proposInfo();
   changeBtn->Refresh(props.change.COST, props.change.freeCount());
   removeBtn->Refresh(props.remove.COST, props.remove.freeCount());
+  if (const bool isCovered = Input::isCovered(); std::exchange(_wasCovered, isCovered) != isCovered)
+    isCovered ? QuizPaused() : QuizContinue();
 }
 
 void DCQuizController::Show() {

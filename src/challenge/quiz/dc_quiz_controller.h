@@ -19,7 +19,7 @@ class DCPropButton;
 class DCQuizPanel;
 class DCQuizStarbar;
 
-/// Runs the day's quiz: ten timed questions, three lives and two props. The clock stops under any dialog and
+/// Runs the day's quiz: ten timed questions, three lives and two props. The clock stops under any dialog or ad and
 /// while the game is paused, and a question that was left comes back with the time it had.
 class DCQuizController : public engine::Behaviour {
  public:
@@ -75,6 +75,7 @@ class DCQuizController : public engine::Behaviour {
   /// Belongs to `DCManager`, which keeps a month for the whole run.
   const DCQuizBean* _quizBean = nullptr;
   int _month = 0;
+  bool _wasCovered = false;
 };
 
 }  // namespace QRN2::DC

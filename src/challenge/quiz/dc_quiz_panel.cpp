@@ -1,5 +1,6 @@
 #include "challenge/quiz/dc_quiz_panel.h"
 
+#include "engine/input/input.h"
 #include "challenge/quiz/dc_quiz_life_panel.h"
 #include "challenge/quiz/dc_quiz_qa_panel.h"
 #include "challenge/quiz/dc_quiz_time_panel.h"
@@ -42,7 +43,8 @@ void DCQuizPanel::RemoveAnswer(int index) {
 }
 
 void DCQuizPanel::StartTimeDown(Callback<> onFinish, float time) {
-  if (!DialogManager::instance().IsDialogShowing()) timePanel->StartTimeDown(std::move(onFinish), time);
+  if (DialogManager::instance().IsDialogShowing() || Input::isCovered()) return;
+  timePanel->StartTimeDown(std::move(onFinish), time);
 }
 
 float DCQuizPanel::PauseTimeDown() { return timePanel->PauseTimeDown(); }

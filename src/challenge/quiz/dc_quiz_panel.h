@@ -29,7 +29,7 @@ class DCQuizPanel : public engine::Behaviour {
                engine::Callback<> onTimeFinish);
   void RemoveAnswer(int index);
 
-  /// Refused while a dialog covers the question.
+  /// Refused while a dialog or an ad covers the question.
   void StartTimeDown(engine::Callback<> onFinish, float time);
   float PauseTimeDown();
 

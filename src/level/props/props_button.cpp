@@ -1,5 +1,9 @@
 #include "level/props/props_button.h"
 
+#include "level/props/hint_button.h"
+#include "level/props/stick_button.h"
+#include "level/screen/game_controller.h"
+#include "level/screen/menu_fit_panel.h"
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/selectable.h"
@@ -21,6 +25,16 @@ std::string PropsButton::TimeText(TimeSpan left, bool withHours) {
   const int hours = left.days() * 24 + left.hours();
   if (hours == 0 && !withHours) return Format("{0:00}:{1:00}", left.minutes(), left.seconds());
   return Format("{0:00}:{1:00}:{2:00}", hours, left.minutes(), left.seconds());
+}
+
+PropsButton* PropsButton::Of(const AbsProps& props) {
+  const GameController* level = GameController::GetInstance();
+  if (!level) return nullptr;
+  PropsButton* const buttons[] = {level->menuFitPanel->hintButton(), level->menuFitPanel->stickButton()};
+  for (PropsButton* button : buttons) {
+    if (button && &button->props() == &props) return button;
+  }
+  return nullptr;
 }
 
 void PropsButton::Awake() {

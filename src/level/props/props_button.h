@@ -18,6 +18,9 @@ class PropsButton : public engine::Behaviour {
   /// "59:30", or with hours when there are any or they are asked for: "01:05:00".
   static std::string TimeText(engine::TimeSpan left, bool withHours = false);
 
+  /// The level screen's button for a prop; null on any other screen.
+  static PropsButton* Of(const AbsProps& props);
+
   virtual AbsProps& props() const = 0;
   engine::Button& button() const { return *_button; }
 

@@ -3,7 +3,6 @@
 #include "meta/bonus/bonus_week_info.h"
 #include "ui/dialogs/base_dialog.h"
 
-class AbsProps;
 class DailyBonusItem;
 
 /// The login bonus. Today's is drawn, stored and put aside as the dialog is made, so the player has it even
@@ -15,14 +14,11 @@ class DailyBonusDialog : public BaseDialog {
 
   void Init(BonusWeekInfo week);
   void OnButtonClaimDown();
-  void FlyRewardTo(const engine::Object& source, engine::Vec2 target, engine::Callback<> onComplete);
 
   void Describe(engine::Fields& fields) override;
 
  private:
   void Awake() override;
-  void PutAside();
-  void FlyProps(AbsProps& props, int count, const engine::Object& source, engine::Vec2 target);
   void Leave();
 
   Bonus _bonus;

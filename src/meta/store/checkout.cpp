@@ -1,15 +1,12 @@
 #include "meta/store/checkout.h"
 
+#include "level/props/props_button.h"
 #include "core/coins/coin_panel_manager.h"
 #include "core/const/analytics.h"
 #include "core/const/screens.h"
 #include "core/const/text_key.h"
 #include "core/records/player_data.h"
 #include "framework/text/localization.h"
-#include "level/props/hint_button.h"
-#include "level/props/stick_button.h"
-#include "level/screen/game_controller.h"
-#include "level/screen/menu_fit_panel.h"
 #include "meta/store/iap_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/messages/waiting_mask.h"
@@ -21,7 +18,8 @@ using namespace Const::Analytics;
 
 constexpr int kMinutesPerHour = 60;
 
-void GrantProps(AbsProps& props, PropsButton* button, int count, engine::Vec2 start, const char* reason) {
+void GrantProps(AbsProps& props, int count, engine::Vec2 start, const char* reason) {
+  PropsButton* button = PropsButton::Of(props);
   button ? button->AddFreeCount(start, count, reason) : props.AddFreeCount(count, reason);
 }
 
@@ -38,12 +36,10 @@ void Buy(const IAPBean* bean, WaitingMask& waitingMask) {
 
 void Grant(const IAPBean& bean, const FlyStarts& from) {
   PropsInfo& props = PlayerData::proposInfo();
-  const GameController* level = GameController::GetInstance();
-  const MenuFitPanel* menus = level ? level->menuFitPanel.get() : nullptr;
   if (bean.coin > 0) CoinPanelManager::instance().AddCoin(bean.coin, from.coin, ACT_GEMS_EARN::IAP);
-  GrantProps(props.hint, menus ? menus->hintButton() : nullptr, bean.hintFreeCount, from.hint,
+  GrantProps(props.hint, bean.hintFreeCount, from.hint,
              ACT_PROPS_EARN::IAP_HINT);
-  GrantProps(props.stick, menus ? menus->stickButton() : nullptr, bean.stickFreeCount, from.stick,
+  GrantProps(props.stick, bean.stickFreeCount, from.stick,
              ACT_PROPS_EARN::IAP_STICK);
   if (bean.type != IAPBean::Type::AidOffer) return GrantHalfPrice(bean);
   if (bean.propsCostHalveHour > 0) props.hint.AddBuffDuration(Const::Value::HINT_BUFF_DURATION);

@@ -1,9 +1,11 @@
 #include "meta/task_views/quest_panel.h"
 
+#include "core/rewards/reward_claim.h"
+#include "level/props/abs_props.h"
+#include "level/props/props_button.h"
 #include "core/const/screens.h"
 #include "framework/extensions/object_extension.h"
 #include "meta/task_views/quest_achieve_dialog.h"
-#include "meta/task_views/task_rewards.h"
 #include "services/analytics/analytics_util.h"
 #include "ui/messages/message_manager.h"
 
@@ -55,17 +57,18 @@ void QuestItem::Describe(Fields& fields) {
 
 // The landing belongs to the button, since the dialog may be closed by then.
 void QuestItem::PayProps(GameTaskRewardType rewardType, int count) const {
-  AbsProps& props = *TaskRewards::PropsOf(rewardType);
-  Object* button = TaskRewards::ButtonOf(rewardType);
-  if (!button) return props.AddFreeCount(count, kReason);
+  AbsProps& props = *PropsOf(rewardType);
+  const PropsButton* propsButton = PropsButton::Of(props);
+  if (!propsButton) return props.AddFreeCount(count, kReason);
 
+  Object* button = &propsButton->object();
   ChangeCanvasSorting(Ref(button), Const::Canvas::Layer::DIALOG, 1);
   const auto land = [button, reward = props.freeCache.Grant(count)] {
     ChangeCanvasUnsorting(Ref(button), true);
     reward.Land();
   };
   const Object& picture = *(rewardType == GameTaskRewardType::Hint ? graphicRewardHint : graphicRewardStick);
-  TaskRewards::FlyRewardTo(picture, *trailTemplate, button->worldBounds().center(), {button, land});
+  RewardClaim::FlyRewardTo(picture, *trailTemplate, button->worldBounds().center(), {button, land});
 }
 
 void QuestPanel::Init() {

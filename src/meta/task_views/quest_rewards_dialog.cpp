@@ -2,12 +2,9 @@
 
 #include <fmt/format.h>
 
-#include "core/coins/coin_panel_manager.h"
-#include "core/records/player_data.h"
+#include "core/rewards/reward_claim.h"
 #include "engine/text/text.h"
 #include "engine/ui/layout.h"
-#include "framework/event_manager.h"
-#include "meta/task_views/task_rewards.h"
 #include "services/analytics/analytics_util.h"
 #include "ui/dialogs/dialog_manager.h"
 
@@ -22,13 +19,7 @@ void Log(std::string_view action) { AnalyticsUtil::LogEvent("dlg_quest_receive",
 }  // namespace
 
 void QuestRewardsDialog::Offer(const Rewards& rewards, Callback<> onClose) {
-  PropsInfo& props = PlayerData::proposInfo();
-  PlayerData::coinInfo().CacheCoin(rewards.gem);
-  props.hint.CacheFreeCount(rewards.hint);
-  props.stick.CacheFreeCount(rewards.stick);
-  props.hint.CacheCostHalveTime(rewards.hintHalfTime);
-  props.stick.CacheCostHalveTime(rewards.stickHalfTime);
-
+  RewardClaim::PutAside(rewards);
   const auto show = [rewards, onClose](QuestRewardsDialog& dialog) {
     dialog.Init(rewards);
     dialog.OnClose({&dialog, [onClose](Dialog&) { onClose(); }});
@@ -56,13 +47,7 @@ void QuestRewardsDialog::OnButtonClaimDown() {
   Invoke(kCloseSeconds, {this, &QuestRewardsDialog::Close});
   OnClose([](Dialog&) { Log("close"); });
 
-  if (_rewards.gem > 0)
-    CoinPanelManager::instance().AddCoinFromCache(_rewards.gem, rewardGem->position(), "reward_daily");
-  FlyProps(GameTaskRewardType::Hint, _rewards.hint, *rewardHint);
-  FlyProps(GameTaskRewardType::Stick, _rewards.stick, *rewardStick);
-  if (_rewards.stick > 0) BaseFramework::EventManager::instance().DispatchEvent(StickEvent());
-  PlayerData::proposInfo().hint.costHalveCache.Take(_rewards.hintHalfTime).Land();
-  PlayerData::proposInfo().stick.costHalveCache.Take(_rewards.stickHalfTime).Land();
+  RewardClaim::Claim(_rewards, {*rewardGem, *rewardHint->Find("Icon"), *rewardStick->Find("Icon"), *trailTemplate});
   Log("click_claim");
 }
 
@@ -85,9 +70,3 @@ void QuestRewardsDialog::FitCells() {
   for (const auto& cell : grid.children()) cell->set_size(Vec2(side));
 }
 
-void QuestRewardsDialog::FlyProps(GameTaskRewardType rewardType, int count, const Object& cell) const {
-  if (count <= 0) return;
-  const PendingReward reward = TaskRewards::PropsOf(rewardType)->freeCache.Take(count);
-  TaskRewards::FlyRewardTo(*cell.Find("Icon"), *trailTemplate, TaskRewards::TargetOf(rewardType),
-                           Callback<>::Unowned([reward] { reward.Land(); }));
-}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/rewards/reward_bean.h"
-#include "meta/tasks/game_task_parse.h"
 #include "ui/dialogs/base_dialog.h"
 
 namespace engine {
@@ -28,7 +27,6 @@ class QuestRewardsDialog : public BaseDialog {
 
  private:
   void FitCells();
-  void FlyProps(GameTaskRewardType rewardType, int count, const engine::Object& cell) const;
 
   Rewards _rewards;
   bool isClaimed = false;

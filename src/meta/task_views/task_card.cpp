@@ -1,8 +1,8 @@
 #include "meta/task_views/task_card.h"
 
+#include "core/records/player_data.h"
 #include "core/coins/coin_panel_manager.h"
 #include "engine/text/text.h"
-#include "meta/task_views/task_rewards.h"
 #include "meta/tasks/quest_achieve_messager.h"
 
 using namespace engine;
@@ -22,6 +22,11 @@ void TaskCard::Describe(Fields& fields) {
   fields.Action("OnButtonClaimDown", this, &TaskCard::OnButtonClaimDown);
 }
 
+AbsProps* TaskCard::PropsOf(GameTaskRewardType rewardType) {
+  if (rewardType == GameTaskRewardType::Hint) return &PlayerData::proposInfo().hint;
+  return rewardType == GameTaskRewardType::Stick ? &PlayerData::proposInfo().stick : nullptr;
+}
+
 void TaskCard::ShowReward(GameTaskRewardType rewardType, int count) {
   textRewardValue->SetText("+" + std::to_string(count));
   SetRewardGraphicType(rewardType);
@@ -33,7 +38,7 @@ void TaskCard::ShowClaimable(bool claimable) {
 }
 
 void TaskCard::Pay(GameTaskRewardType rewardType, int count, std::string reason) const {
-  if (AbsProps* props = TaskRewards::PropsOf(rewardType)) return props->AddFreeCount(count);
+  if (AbsProps* props = PropsOf(rewardType)) return props->AddFreeCount(count);
   CoinPanelManager::instance().AddCoinSafe(count, graphicRewardGem->position(), std::move(reason));
 }
 

@@ -3,6 +3,8 @@
 #include "engine/scene/behaviour.h"
 #include "meta/task_views/task_face.h"
 
+class AbsProps;
+
 /// A row of the quest and achievement dialog: a task, its reward and the button that claims it.
 class TaskCard : public engine::Behaviour, public TaskFace {
  public:
@@ -18,6 +20,8 @@ class TaskCard : public engine::Behaviour, public TaskFace {
   void Describe(engine::Fields& fields) override;
 
  protected:
+  /// Null for coins.
+  static AbsProps* PropsOf(GameTaskRewardType rewardType);
   void ShowReward(GameTaskRewardType rewardType, int count);
   void ShowClaimable(bool claimable);
   /// Coins fly to the bar with `reason`; props are added at once.

@@ -2,32 +2,22 @@
 
 #include "core/const/analytics.h"
 #include "core/const/screens.h"
-#include "core/download/download_dialog.h"
 #include "core/levels/level_manager.h"
 #include "core/levels/level_util.h"
 #include "core/records/player_data.h"
 #include "core/status_manager.h"
 #include "engine/rig/rig_graphic.h"
-#include "engine/ui/canvas.h"
 #include "engine/ui/selectable.h"
 #include "story/archive/story_archive_controller.h"
 #include "story/story_manager.h"
-#include "ui/dialogs/dialog_manager.h"
-#include "ui/progress/progress_bar.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr float kBeckonSeconds = 2.3f, kBarSeconds = 0.5f;
-constexpr float kBusyAlpha = 0.3f;
+constexpr float kBeckonSeconds = 2.3f;
 
 int StoryInProgress() { return PlayerData::storyInfo().unlockStoryIndex(); }
-
-void OpenArchive() {
-  StatusManager::instance().isNeedQuizEffect = true;
-  StoryArchiveController::Enter(Const::Scene::LOADING);
-}
 
 }  // namespace
 
@@ -46,57 +36,35 @@ void StoryContent::Beckon() {
 
 void StoryContent::SetBtnEnable(bool enable) { storyBtn->set_interactable(enable); }
 
-void StoryContent::Show(Face face) {
-  SetBtnEnable(face == Face::Button);
-  storyBtn->object().GetOrAddComponent<CanvasGroup>().set_alpha(face == Face::Button ? 1 : kBusyAlpha);
-  downloadGo->SetActive(face == Face::Progress);
-  retryBtn->object().SetActive(face == Face::Retry);
-}
-
 void StoryContent::OnStoryBtnClick() {
-  if (StoryManager::IsDownloading()) return;
-  if (!StoryManager::IsStoryEnable(StoryInProgress()) && !LevelManager::instance().IsAllPass()) {
+  if (IsDownloading()) return;
+  if (!HasPack() && !LevelManager::instance().IsAllPass()) {
     StatusManager::instance().downloadShowFrom = "archive";
-    return DialogManager::instance().Open<DownloadDialog>(Const::Dialog::DOWNLOAD, {this, &StoryContent::SetUpDialog});
+    return OfferDownload(StoryManager::IsDownloading(StoryInProgress()), StoryInProgress(), /*isStory=*/true);
   }
   StoryArchiveController::LogEntry(Const::Analytics::SCR_HOME::NAME, /*withStoryCount=*/true);
-  OpenArchive();
+  Enter();
 }
 
-void StoryContent::SetUpDialog(DownloadDialog& dialog) {
-  _showDownloadDialog = true;
-  dialog.Init(StoryManager::IsDownloading(StoryInProgress()), StoryInProgress(), {this, &StoryContent::OnDialogClosed},
-              {this, &StoryContent::OnDownloadFinish}, /*isStory=*/true, {}, {this, &StoryContent::ShowProgress}, {this, &StoryContent::OnDownloadFail});
+void StoryContent::Enter() {
+  StatusManager::instance().isNeedQuizEffect = true;
+  StoryArchiveController::Enter(Const::Scene::LOADING);
 }
 
-void StoryContent::OnDialogClosed(bool isDownload) {
-  _showDownloadDialog = false;
-  if (!isDownload) return;
-  if (StoryManager::IsStoryEnable(StoryInProgress())) return OnDownloadFinish();
-  StoryManager::IsDownloading() ? Load() : OnDownloadFail();
-}
+bool StoryContent::HasPack() const { return StoryManager::IsStoryEnable(StoryInProgress()); }
+bool StoryContent::IsDownloading() const { return StoryManager::IsDownloading(); }
 
-void StoryContent::Load() {
-  Show(Face::Progress);
-  StoryManager::Download(StoryInProgress(), {this, &StoryContent::OnUpdateProgress},
-                         {this, [this](bool success) { success ? OnDownloadFinish() : OnDownloadFail(); }});
-}
-
-void StoryContent::OnUpdateProgress(std::int64_t /*current*/, std::int64_t /*total*/, float progress) { ShowProgress(progress); }
-
-void StoryContent::ShowProgress(float share) { progressBar->UpdateProgress(share, kBarSeconds); }
-
-void StoryContent::OnDownloadFinish() {
-  Show(Face::Button);
-  if (std::exchange(_showDownloadDialog, false)) OpenArchive();
+void StoryContent::Download(AssetBundleManager::DownloadProgress progress, Callback<bool> finish) {
+  StoryManager::Download(StoryInProgress(), std::move(progress), std::move(finish));
 }
 
 void StoryContent::OnDownloadFail() {
   StoryManager::UnRegisterAll();
-  Show(Face::Retry);
+  SetBusy(true);
+  PackButton::OnDownloadFail();
 }
 
 void StoryContent::Describe(Fields& fields) {
-  fields("progressBar", progressBar)("storyBtn", storyBtn)("retryBtn", retryBtn)("downloadGo", downloadGo);
-  fields("redPointSkele", redPointSkele);
+  PackButton::Describe(fields);
+  fields("storyBtn", storyBtn)("redPointSkele", redPointSkele);
 }

@@ -1,49 +1,34 @@
 #pragma once
 
-#include <cstdint>
-
-#include "engine/scene/behaviour.h"
+#include "core/download/pack_button.h"
 
 namespace engine {
-class Button;
 class RigGraphic;
 }  // namespace engine
 
-class DownloadDialog;
-class ProgressBar;
-
 /// The home screen's way into the archive. A red point beckons while a quiz is ready. When the pack of the story
 /// in progress is missing, the button fetches that first.
-class StoryContent : public engine::Behaviour {
+class StoryContent : public PackButton {
  public:
-  engine::Ref<ProgressBar> progressBar;
-  engine::Ref<engine::Button> storyBtn, retryBtn;
-  engine::Ref<engine::Object> downloadGo;
+  engine::Ref<engine::Button> storyBtn;
   engine::Ref<engine::RigGraphic> redPointSkele;
 
   void Init();
   void SetBtnEnable(bool enable);
   void OnStoryBtnClick();
-
-  /// Starts or joins the download, and shows it on the button.
-  void Load();
-  void OnUpdateProgress(std::int64_t current, std::int64_t total, float progress);
-  void OnDownloadFinish();
-  void OnDownloadFail();
+  void OnDownloadFail() override;
 
   void Describe(engine::Fields& fields) override;
 
  private:
-  enum class Face { Button, Progress, Retry };
-
   void Awake() override;
-  void Show(Face face);
-  void ShowProgress(float share);
-  void SetUpDialog(DownloadDialog& dialog);
-  void OnDialogClosed(bool isDownload);
+  engine::Button& button() const override { return *storyBtn; }
+  bool HasPack() const override;
+  bool IsDownloading() const override;
+  void Download(engine::Callback<std::int64_t, std::int64_t, float> progress, engine::Callback<bool> finish) override;
+  void Enter() override;
+
   void Beckon();
 
-  /// The player is waiting in the download dialog.
-  bool _showDownloadDialog = false;
   engine::RoutineHandle _beckoning;
 };

@@ -33,6 +33,7 @@ void ProgressBar::SetText(std::string_view text) {
 }
 
 void ProgressBar::Progress(float progress, float time, Callback<> onProgressComplete) {
+  if (!_progressImg) Init();
   const float width = std::max<float>(std::clamp(progress, 0.f, 1.f) * _maxWidth, contentMinWidth);
   if (Refuses(width)) return;
   if (_progressEffect) _progressEffect->Play();

@@ -18,6 +18,7 @@ class ProgressBar : public WidthBar {
                       engine::Callback<> onProgressComplete = {});
   /// An empty text changes nothing.
   void SetText(std::string_view text);
+  /// Moves at once, even a bar whose layout has not settled.
   void Progress(float progress, float time, engine::Callback<> onProgressComplete = {});
 
   void Init() override;

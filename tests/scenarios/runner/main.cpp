@@ -12,6 +12,7 @@
 #include "engine/storage/prefs.h"
 #include "playtest/driver.h"
 #include "scenarios/runner/challenge_answer.h"
+#include "scenarios/runner/lucky_spin.h"
 #include "scenarios/runner/story_quiz.h"
 
 namespace {
@@ -97,6 +98,7 @@ int Play(const Launch& launch, const SessionOptions& options, const fs::path& sc
   Session session(OptionsOf(launch, options));
   Driver driver(session, std::cout);
   driver.Add("quiz", [&](Words& words, Driver::Answer&) { AnswerStoryQuiz(session, words); });
+  driver.Add("luck", [&](Words&, Driver::Answer&) { StopSpinOnPack(session); });
   driver.Add("fault", [&](Words& words, Driver::Answer&) { SetFault(session, words); });
   driver.Add("store", [](Words& words, Driver::Answer&) { Store(words); });
   driver.Add("answer", [&](Words& words, Driver::Answer&) { AnswerChallenge(session, words); });
