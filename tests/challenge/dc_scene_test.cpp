@@ -2,6 +2,7 @@
 #include "core/status_manager.h"
 #include "engine/assets/resources.h"
 #include "engine/scene/scenes.h"
+#include "framework/log.h"
 #include "hosted/hosted_test.h"
 #include "support/log_capture.h"
 #include "ui/transition/scene_transition_manager.h"
@@ -31,6 +32,7 @@ class DCSceneTest : public HostedTest {
 
 TEST_F(DCSceneTest, APackWithoutAUsableQuestionLeadsHome) {
   ShipMarch("3\tSpring\t1\tRain\tPsalm 1\t[1] a\n", "3\tx\tQ\ta\tb\tc\td\tA\n");
+  BaseFramework::Log::set_logTesselStack(true);
   const LogCapture errors(LogType::Error), exceptions(LogType::Exception);
   DCManager::instance().LoadDefaultData([] { SceneTransitionManager::ChangeScene("DailyChallenge"); });
   ASSERT_TRUE(DCManager::instance().GetDCBean());

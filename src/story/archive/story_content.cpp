@@ -51,6 +51,7 @@ void StoryContent::Enter() {
   StoryArchiveController::Enter(Const::Scene::LOADING);
 }
 
+Button& StoryContent::button() const { return *storyBtn; }
 bool StoryContent::HasPack() const { return StoryManager::IsStoryEnable(StoryInProgress()); }
 bool StoryContent::IsDownloading() const { return StoryManager::IsDownloading(); }
 

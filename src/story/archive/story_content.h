@@ -6,8 +6,8 @@ namespace engine {
 class RigGraphic;
 }  // namespace engine
 
-/// The home screen's way into the archive. A red point beckons while a quiz is ready. When the pack of the story
-/// in progress is missing, the button fetches that first.
+/// The home screen's way into the archive. A red point beckons while a quiz is ready. When the pack of the
+/// story in progress is missing, the button fetches that first.
 class StoryContent : public PackButton {
  public:
   engine::Ref<engine::Button> storyBtn;
@@ -22,10 +22,11 @@ class StoryContent : public PackButton {
 
  private:
   void Awake() override;
-  engine::Button& button() const override { return *storyBtn; }
+  engine::Button& button() const override;
   bool HasPack() const override;
   bool IsDownloading() const override;
-  void Download(engine::Callback<std::int64_t, std::int64_t, float> progress, engine::Callback<bool> finish) override;
+  void Download(engine::Callback<std::int64_t, std::int64_t, float> progress,
+                engine::Callback<bool> finish) override;
   void Enter() override;
 
   void Beckon();
