@@ -6,6 +6,7 @@
 #include "engine/application.h"
 #include "engine/assets/resources.h"
 #include "engine/audio/audio_device.h"
+#include "engine/base/console.h"
 #include "engine/render/window.h"
 
 namespace {
@@ -32,6 +33,7 @@ void RunFrames(Window& window, Game& game) {
 
 int Play(GameOptions options) {
   Window window({.title = std::string(Application::kProductName), .size = options.size});
+  Console::set_enabled(options.debug);
   const AudioDevice loudspeaker;
   options.size = window.size();
   Game game(options);

@@ -112,4 +112,5 @@ saved UnlockLevelIndex 1 || fail "the save does not show the level"
 
 refuses "no display" env -u DISPLAY "$build/vellumark" --data "$work/data"
 refuses "--nonsense" "$build/vellumark" --nonsense
-refuses "cannot write" "$build/vellumark" --data /dev/null/data
+# With the machine's own sound, or its lack of any.
+refuses "cannot write" env -u SDL_AUDIODRIVER "$build/vellumark" --data /dev/null/data

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "engine/base/console.h"
+#include "engine/storage/file_descriptor.h"
 
 namespace engine {
 namespace {
@@ -32,6 +33,17 @@ SDL_RWops* Open(const AudioClip& clip) {
 
 void ReportUnplayable(const AudioClip& clip) {
   Console::Fault("cannot play " + clip.name() + ": " + Mix_GetError());
+}
+
+/// Keeps the system's sound libraries from listing, on standard error, each device that they did not find.
+bool OpenQuietly() {
+  const FileDescriptor nowhere("/dev/null", O_WRONLY);
+  const int errors = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  dup2(nowhere.get(), STDERR_FILENO);
+  const bool opened = Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) == 0;
+  dup2(errors, STDERR_FILENO);
+  close(errors);
+  return opened;
 }
 
 AudioDevice::Ticket NextTicket() {
@@ -101,7 +113,7 @@ class AudioDevice::Mixer {
 
 AudioDevice::AudioDevice() {
   if (_open) return;
-  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kSpeakers, kBufferFrames, nullptr, 0) != 0) {
+  if (!OpenQuietly()) {
     Console::Warning(std::string("playing without sound: ") + Mix_GetError());
     return;
   }
