@@ -5,6 +5,26 @@ function(glob_sources result)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Compiles a target's sources folder by folder, a few to a unit. Most of a file's compile time goes to the headers and
+# templates that it shares with its neighbours; the price is that file-local names must be unique within a folder.
+function(compile_by_folder target)
+  if(NOT VELLUMARK_COMPILE_BY_FOLDER)
+    return()
+  endif()
+  set(files_to_a_unit 8)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source IN LISTS sources)
+    cmake_path(RELATIVE_PATH source BASE_DIRECTORY ${PROJECT_SOURCE_DIR} OUTPUT_VARIABLE folder)
+    cmake_path(GET folder PARENT_PATH folder)
+    string(MAKE_C_IDENTIFIER ${folder} folder)
+    list(APPEND in_${folder} ${source})
+    list(LENGTH in_${folder} count)
+    math(EXPR unit "(${count} - 1) / ${files_to_a_unit}")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${folder}_${unit})
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
 # add_floor(name FOLDERS a b ABOVE lower...)
 #
 # A floor's include path holds links to its own folders and to those of the floors under it, and nothing
@@ -23,4 +43,5 @@ function(add_floor name)
   target_include_directories(${name} PUBLIC ${includes})
   target_link_libraries(${name} PUBLIC ${FLOOR_ABOVE})
   target_precompile_headers(${name} REUSE_FROM precompiled)
+  compile_by_folder(${name})
 endfunction()

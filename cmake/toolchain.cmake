@@ -7,6 +7,7 @@ set(CMAKE_ENABLE_EXPORTS ON) # stack traces read function names from the dynamic
 set(CMAKE_CXX_FLAGS_RELEASE "-O1")
 
 set(VELLUMARK_SANITIZE "" CACHE STRING "Sanitizers to build with, as given to -fsanitize")
+option(VELLUMARK_COMPILE_BY_FOLDER "Compile the sources of a folder together" OFF)
 
 # Records are built with designated initialisers that leave most fields at their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fpch-preprocess -pthread)
