@@ -12,7 +12,7 @@ using namespace BaseFramework;
 namespace fs = std::filesystem;
 
 namespace {
-constexpr char kTag[] = "RemoteAssetBundle";
+constexpr char kCacheLogTag[] = "RemoteAssetBundle";
 }
 
 PackCache::PackCache(fs::path basePath, std::string_view minResVersion) : _basePath(std::move(basePath)) {
@@ -36,10 +36,10 @@ void PackCache::IndexPartialFiles() {
 
 void PackCache::ReadIndex() {
   const auto text = engine::Files::Read(PathOf(CACHE_FILE_NAME));
-  if (!text) return Log::W(kTag, "local useful cache is null");
-  if (text->empty()) return Log::W(kTag, "local useful file is empty!");
+  if (!text) return Log::W(kCacheLogTag, "local useful cache is null");
+  if (text->empty()) return Log::W(kCacheLogTag, "local useful file is empty!");
   _cacheUsefulGroupBeans = CacheAssetGroupBean::ParseList(*text);
-  if (_cacheUsefulGroupBeans.empty()) Log::W(kTag, "local useful bean is empty!");
+  if (_cacheUsefulGroupBeans.empty()) Log::W(kCacheLogTag, "local useful bean is empty!");
 }
 
 bool PackCache::CheckEntry(const CacheAssetGroupBean& entry, std::string_view minResVersion) {
@@ -78,7 +78,7 @@ const CacheAssetGroupBean* PackCache::FindGroupOfFile(std::string_view fileName)
 }
 
 void PackCache::Record(const AssetGroupBean& group, const std::string& version) {
-  Log::I(kTag, "Update cache useful file");
+  Log::I(kCacheLogTag, "Update cache useful file");
   const auto earlier = std::ranges::find(_cacheUsefulGroupBeans, group.name, &AssetGroupBean::name);
   if (earlier != _cacheUsefulGroupBeans.end()) {
     DeletePartialFiles(*earlier);

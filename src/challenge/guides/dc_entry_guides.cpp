@@ -17,7 +17,7 @@ using namespace QRN2::DC;
 namespace {
 
 constexpr float kHandDelaySeconds = 1;
-constexpr int kRaisedOrder = 20;
+constexpr int kRaisedButtonOrder = 20;
 
 }  // namespace
 
@@ -52,7 +52,7 @@ void DCButtonGuideDialog::Start() {
   Invoke(kHandDelaySeconds, {this, [this] { hand->SetActive(true); }});
   if (const LoadingController* home = LoadingController::GetInstance())
     ComponentExtension::ChangeCanvasSorting(Ref(home->dCContent->object()), Const::Canvas::Layer::GUIDE,
-                                            kRaisedOrder, true);
+                                            kRaisedButtonOrder, true);
 }
 
 void DCButtonGuideDialog::Describe(Fields& fields) {

@@ -13,7 +13,7 @@ namespace {
 
 constexpr Vec2 kHintScale{1.05f, 1};
 constexpr float kSwellScale = 1.1f;
-constexpr float kVerdictSeconds = 0.5f;
+constexpr float kMarkSeconds = 0.5f;
 constexpr float kShakeDegrees = 10;
 constexpr int kShakeVibrato = 20;
 
@@ -36,10 +36,10 @@ void DCQuizAnswerItem::SetResult(bool isRight) {
   bgImage->set_sprite(isRight ? rightSprite : wrongSprite);
   if (isRight) {
     Sequence(this)
-        .Append(tween::Scale(object(), kSwellScale, kVerdictSeconds / 2))
-        .Append(tween::Scale(object(), 1.f, kVerdictSeconds / 2));
+        .Append(tween::Scale(object(), kSwellScale, kMarkSeconds / 2))
+        .Append(tween::Scale(object(), 1.f, kMarkSeconds / 2));
   } else {
-    tween::ShakeRotation(object(), kVerdictSeconds, kShakeDegrees, kShakeVibrato);
+    tween::ShakeRotation(object(), kMarkSeconds, kShakeDegrees, kShakeVibrato);
   }
 }
 

@@ -10,7 +10,7 @@ namespace QRN2::DC {
 
 namespace {
 
-constexpr float kSwellScale = 1.3f;
+constexpr float kHeartSwellScale = 1.3f;
 constexpr float kSwellSeconds = 0.3f;
 constexpr float kShrinkSeconds = 0.4f;
 constexpr float kGrowSeconds = 0.5f;
@@ -26,7 +26,7 @@ void DCQuizLifePanel::LifeReduce() {
   if (_life < 1) return;
   Object& heart = *lifeImgTranss.at(--_life);
   Sequence(&heart)
-      .Append(tween::Scale(heart, kSwellScale, kSwellSeconds))
+      .Append(tween::Scale(heart, kHeartSwellScale, kSwellSeconds))
       .Append(tween::Scale(heart, 0.f, kShrinkSeconds));
 }
 

@@ -28,7 +28,7 @@ constexpr std::string_view kAllPassedNotice =
     "You have successfully repaired this Bible Story. You can tap to <color=#008209>read it</color> and "
     "<color=#008209>play Bible quizzes</color> at any time.";
 constexpr float kNoticeSeconds = 2.5f;
-constexpr float kBarSeconds = 0.5f;
+constexpr float kDownloadBarSeconds = 0.5f;
 /// The first chip is earned here, and the story screen teaches the quiz before play goes on.
 constexpr int kQuizGuideLevel = 2;
 
@@ -127,7 +127,7 @@ void LVContent::Load() {
   StoryManager::Download(CurrentStory(), {this, [this](auto, auto, float share) { ShowProgress(share); }}, {this, finish});
 }
 
-void LVContent::ShowProgress(float share) { progressBar->UpdateProgress(share, kBarSeconds, "Download"); }
+void LVContent::ShowProgress(float share) { progressBar->UpdateProgress(share, kDownloadBarSeconds, "Download"); }
 
 void LVContent::OnDownloadFinish() {
   Show(Face::Label);

@@ -24,7 +24,6 @@ bool QualifiesForReGuide() {
   return !IsFirstLevel() && PlayerData::storyInfo().unlockStoryIndex() <= GUIDE_LEVEL_RE_STORY;
 }
 
-WordContent& Board() { return *GameController::GetInstance()->wordContent; }
 
 }  // namespace
 
@@ -39,7 +38,7 @@ void WheelGuide::Awake() {
 }
 
 AnswerType WheelGuide::CheckAnswer(const std::string& word) {
-  return _guideDialog ? _guideDialog->CheckAnswer(word) : Board().CheckAnswer(word);
+  return _guideDialog ? _guideDialog->CheckAnswer(word) : GameController::GetInstance()->wordContent->CheckAnswer(word);
 }
 
 void WheelGuide::Check() {
@@ -77,7 +76,7 @@ void WheelGuide::OnTutorialStarted() {
 
 void WheelGuide::StartReGuide() {
   if (!QualifiesForReGuide() || _wheel->isSwiping() || DialogManager::instance().IsDialogShowing()) return;
-  const std::vector<std::string> words = Board().UnansweredWords();
+  const std::vector<std::string> words = GameController::GetInstance()->wordContent->UnansweredWords();
   if (words.empty()) return;
   _waitGuideTask.Stop();
   Trace(words.front(), GUIDE_LEVEL_RE_LOOPS);

@@ -8,7 +8,7 @@ using enum AngelAni::AniType;
 
 namespace {
 
-constexpr float kFlySeconds = 2;
+constexpr float kApproachSeconds = 2;
 constexpr float kWaveDelay = 0.1f, kWaveSeconds = 1.1f;
 
 }  // namespace
@@ -17,7 +17,7 @@ void StickAngel::DoMove(Object& start, Object& end) {
   object().SetParent(&end);
   object().set_position(start.position());
   object().SetActive(true);
-  tween::AnchorPos(object(), {0, 0}, kFlySeconds)
+  tween::AnchorPos(object(), {0, 0}, kApproachSeconds)
       .SetEase(Ease::Linear)
       .OnComplete({this, &StickAngel::Dispose});
   StartRoutine(Wave());

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kCloseSeconds = 1;
 
-void Log(std::string_view action) { AnalyticsUtil::LogEvent("dlg_quest_receive", action, "null"); }
+void LogReceive(std::string_view action) { AnalyticsUtil::LogEvent("dlg_quest_receive", action, "null"); }
 
 }  // namespace
 
@@ -45,10 +45,10 @@ void QuestRewardsDialog::Init(const Rewards& rewards) {
 void QuestRewardsDialog::OnButtonClaimDown() {
   if (std::exchange(isClaimed, true)) return;
   Invoke(kCloseSeconds, {this, &QuestRewardsDialog::Close});
-  OnClose([](Dialog&) { Log("close"); });
+  OnClose([](Dialog&) { LogReceive("close"); });
 
   RewardClaim::Claim(_rewards, {*rewardGem, *rewardHint->Find("Icon"), *rewardStick->Find("Icon"), *trailTemplate});
-  Log("click_claim");
+  LogReceive("click_claim");
 }
 
 void QuestRewardsDialog::Describe(Fields& fields) {

@@ -17,7 +17,7 @@ using StoryAnalytics::kArchive;
 
 namespace {
 
-constexpr float kFadeSeconds = 0.5f;
+constexpr float kCanvasFadeSeconds = 0.5f;
 constexpr char kPlaceName[] = "archive";
 
 bool CameFromLevel() { return StatusManager::instance().archiveShowFrom == Const::Scene::GAME; }
@@ -41,7 +41,7 @@ void StoryArchiveController::Ready() {
   ArchiveScreen::Ready();
   LogEvent(kArchive, COMMON::SHOW, CountLabel(StoryArchiveListPanel::CountStories()));
   LogEvent(kArchive, COMMON::SHOW_FROM, CameFromLevel() ? "game" : "home");
-  tween::Fade(*canvasGroup, 1, kFadeSeconds);
+  tween::Fade(*canvasGroup, 1, kCanvasFadeSeconds);
   storyArchiveListPanel->Init();
 }
 
@@ -63,7 +63,7 @@ void StoryArchiveController::OnBack(Callback<> onFinish) {
   StatusManager::instance().archiveDetailShowFrom = kPlaceName;
   SceneTransitionManager::instance().set_paperAniName(SceneTransitionManager::kPageForward);
   tween::KillAll(*canvasGroup);
-  tween::Fade(*canvasGroup, 0, kFadeSeconds);
+  tween::Fade(*canvasGroup, 0, kCanvasFadeSeconds);
   ArchiveScreen::OnBack(std::move(onFinish));
 }
 

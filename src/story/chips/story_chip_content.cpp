@@ -28,7 +28,6 @@ constexpr float kShrinkDistance = 700, kSmallestScale = 0.5f;
 constexpr float kRevealSeconds = 0.2f, kHideSeconds = 0.25f;
 constexpr float kFirstUnlockDelay = 0.1f, kNextUnlockDelay = 0.3f, kGiftPulseDelay = 1;
 
-StoryDetailController& Scene() { return StoryDetailController::instance(); }
 
 Object* ScaledPartOf(const ListView::Shown& shown) {
   const auto* item = shown.item ? shown.item->GetComponent<AbsStoryChipItem>() : nullptr;
@@ -36,8 +35,8 @@ Object* ScaledPartOf(const ListView::Shown& shown) {
 }
 
 void OfferNewQuestions() {
-  Scene().storyQuizPanel->RestQuizInfo();
-  Scene().storyQuizPanel->UpdateQuizPanel(true);
+  StoryScene().storyQuizPanel->RestQuizInfo();
+  StoryScene().storyQuizPanel->UpdateQuizPanel(true);
 }
 
 }  // namespace
@@ -140,7 +139,7 @@ Routine StoryChipContent::WalkBackFromGift() {
     co_await NextFrame();
   }
   co_await NextFrame();
-  Scene().SetPictureMoving(true);
+  StoryScene().SetPictureMoving(true);
   PlayerData::funnelInfo().newStoryGuide = _storyIndex;
   SetScroll(true);
   UnlockFirstItem();
@@ -152,7 +151,7 @@ void StoryChipContent::UnlockFirstItem() {
 }
 
 void StoryChipContent::ShowPlayButton() {
-  if (!Scene().isMaskShown()) playBtn->SetActive(true);
+  if (!StoryScene().isMaskShown()) playBtn->SetActive(true);
 }
 
 void StoryChipContent::ScrollToFirstItem() { loopListView->MoveTo(0); }
@@ -177,7 +176,7 @@ Routine StoryChipContent::SetScrollOnceShown(bool enabled) {
 }
 
 StoryChipItem* StoryChipContent::DraggedPastChip() const {
-  const bool isOpen = isScrollEnable() && Scene().commonStatus == CommonStatus::Enable;
+  const bool isOpen = isScrollEnable() && StoryScene().commonStatus == CommonStatus::Enable;
   if (!isOpen || _storyIndex == 0 || _storyIndex != PlayerData::storyInfo().unlockStoryIndex()) return nullptr;
   StoryChipItem* first = firstItem();
   return first && first->state() == ChipState::Collected ? first : nullptr;
@@ -202,12 +201,12 @@ void StoryChipContent::OnChipCollected() {
   _unLockSectionIndex = (PlayerData::storyInfo().unlockSectionIndex += 1)();
   PlayerData::rateInfo().isChipDraged = true;
   if (areAllPlaced()) return OnStoryPass();
-  Scene().commonStatus = CommonStatus::Enable;
+  StoryScene().commonStatus = CommonStatus::Enable;
   OnSectionPass();
 }
 
 void StoryChipContent::OnSectionPass() {
-  Scene().ShowSectionVerse(_unLockSectionIndex - 1);
+  StoryScene().ShowSectionVerse(_unLockSectionIndex - 1);
   loopListView->object().SetActive(false);
 }
 
@@ -221,7 +220,7 @@ void StoryChipContent::OnStoryPass() {
 }
 
 void StoryChipContent::OnContinueClick() {
-  Scene().HideMask();
+  StoryScene().HideMask();
   Reveal();
   SetScroll(false);
   areAllPlaced() ? OnStoryPassContinue() : OnSectionPassContinue();
@@ -229,7 +228,7 @@ void StoryChipContent::OnContinueClick() {
 
 void StoryChipContent::OnStoryPassContinue() {
   SoundManager::instance().Play(Const::AssetBundle::Name::SOUND_STORY_COMPLETE);
-  Scene().ShowStoryVerse(true, {this, &StoryChipContent::OnStoryPassDialogClose});
+  StoryScene().ShowStoryVerse(true, {this, &StoryChipContent::OnStoryPassDialogClose});
 }
 
 void StoryChipContent::OnStoryPassDialogClose() { OfferNewQuestions(); }

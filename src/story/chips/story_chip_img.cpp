@@ -46,11 +46,10 @@ constexpr float kGuideDelay = 10;
 constexpr int kLastGuidedStory = 1;
 constexpr std::array kGuideStepOfStory{5, 9};
 
-StoryDetailController& Scene() { return StoryDetailController::instance(); }
 
 /// A story whose picture did not load takes its chips anywhere.
 bool IsOnPicture(Vec2 screenPosition) {
-  const auto& picture = Scene().storyContentPanel;
+  const auto& picture = StoryScene().storyContentPanel;
   return !picture || picture->IsPositionIn(screenPosition, kDropScale);
 }
 
@@ -100,10 +99,10 @@ void StoryChipImg::StartFlight(Routine flight) {
 Routine StoryChipImg::FlyAfterHover() {
   co_await Seconds(kTakeOffDelay);
   OnBeginDrag_Collected(screenPosition());
-  Scene().HideMask();
+  StoryScene().HideMask();
   tween::LocalPath(object(), FlightPath(), kFlightSeconds).SetEase(Ease::Linear);
   co_await Seconds(kFlightSeconds);
-  Scene().commonStatus = CommonStatus::Disable;
+  StoryScene().commonStatus = CommonStatus::Disable;
   OnEndDrag_Collected(screenPosition());
 }
 
@@ -115,7 +114,7 @@ std::vector<Vec2> StoryChipImg::FlightPath() const {
 }
 
 void StoryChipImg::OnBeginDrag_Collected(Vec2 screenPosition) {
-  Scene().storyQuizPanel->UpdateQuizPanel(false);
+  StoryScene().storyQuizPanel->UpdateQuizPanel(false);
   _isCollectBeginDrag = true;
   tween::KillAll(object());
   Lift(true);
@@ -123,10 +122,10 @@ void StoryChipImg::OnBeginDrag_Collected(Vec2 screenPosition) {
     lastFlown = _sectionIndex;
     StoryAnalytics::LogFragment(ACT_STORY_PLAY::NAME, "play_fragment_drag", _storyIndex, _sectionIndex);
   }
-  Scene().ShowMask();
+  StoryScene().ShowMask();
   StopGuide();
-  Scene().storyChipContent->HoldOnFirstItem();
-  object().SetParent(&Scene().storyChipContent->object(), true);
+  StoryScene().storyChipContent->HoldOnFirstItem();
+  object().SetParent(&StoryScene().storyChipContent->object(), true);
 
   _touchDownPosition = Screen::ToWorld(screenPosition);
   _originPosition = object().position();
@@ -140,14 +139,14 @@ void StoryChipImg::OnDrag_Collected(Vec2 screenPosition) {
   const float risen = std::min(static_cast<float>(Time::time() - _touchDownTime) / touchDownMoveUpTime, 1.f);
   const Vec2 carried = Screen::ToWorld(screenPosition) - _touchDownPosition;
   object().set_position(_originPosition + carried + Vec2(0, risen * touchDownMoveUpOffsetY));
-  StoryBoardPanel& board = *Scene().storyBoardPanel;
+  StoryBoardPanel& board = *StoryScene().storyBoardPanel;
   IsOnPicture(screenPosition) ? board.ShowOutlineEffect() : board.HideOutlineEffect();
 }
 
 void StoryChipImg::OnEndDrag_Collected(Vec2 screenPosition) {
   if (!std::exchange(_isCollectBeginDrag, false)) return;
-  Scene().storyBoardPanel->HideOutlineEffect();
-  Scene().HideMask();
+  StoryScene().storyBoardPanel->HideOutlineEffect();
+  StoryScene().HideMask();
   if (!_isInContentMiddle) Lift(false);
   IsOnPicture(screenPosition) ? OnChipCollectedDragFinish() : StartFlight(ReturnToSlot());
 }
@@ -162,7 +161,7 @@ Routine StoryChipImg::ReturnToSlot() {
   object().set_localScale(kHoverScale);
   DoSuspend();
   CheckGuide();
-  Scene().commonStatus = CommonStatus::Ready;
+  StoryScene().commonStatus = CommonStatus::Ready;
   co_await FlyAfterHover();
 }
 
@@ -170,7 +169,7 @@ void StoryChipImg::OnChipCollectedDragFinish() {
   StoryAnalytics::LogFragment(ACT_STORY_PLAY::NAME, ACT_STORY_PLAY::FINISH_FRAGMENT, _storyIndex, _sectionIndex);
   if (_sectionIndex == 0 && _storyIndex <= kLastGuidedStory) StoryAnalytics::LogGuideStep(kGuideStepOfStory[_storyIndex]);
   SoundManager::instance().Play(Const::AssetBundle::Name::SOUND_STORY_FRAGMENT_DRAG);
-  Scene().SetPictureMoving(true);
+  StoryScene().SetPictureMoving(true);
   StopGuide();
   tween::KillAll(object());
   StartFlight(MeltIntoPicture());
@@ -179,7 +178,7 @@ void StoryChipImg::OnChipCollectedDragFinish() {
 Routine StoryChipImg::MeltIntoPicture() {
   co_await NextFrame();
   tween::Scale(object(), kSettleScale, kSettleSeconds);
-  tween::Move(object(), Scene().storyBoardPanel->content->position(), kSettleSeconds);
+  tween::Move(object(), StoryScene().storyBoardPanel->content->position(), kSettleSeconds);
   co_await Seconds(kSettleSeconds);
   tween::ShakePosition(object(), kShakeSeconds, Vec2(kShakeStrength)).SetEase(Ease::Linear).SetDelay(Time::deltaTime());
   co_await Seconds(kShakeBeforeFlashSeconds);
@@ -193,8 +192,8 @@ Routine StoryChipImg::MeltIntoPicture() {
   co_await Seconds(kMeltSeconds);
 
   GoHome();
-  if (Scene().storyContentPanel) Scene().storyContentPanel->CollectChip(_sectionIndex, true);
-  Scene().storyChipContent->OnChipCollected();
+  if (StoryScene().storyContentPanel) StoryScene().storyContentPanel->CollectChip(_sectionIndex, true);
+  StoryScene().storyChipContent->OnChipCollected();
 }
 
 void StoryChipImg::GoHome() {
@@ -255,7 +254,7 @@ void StoryChipImg::OnPointerClick(const PointerEvent&) {
     const auto action = _state == ChipState::Lock ? "click_fragment_locked" : "click_fragment_doing";
     StoryAnalytics::LogFragment(StoryAnalytics::kScreen, action, _storyIndex, _sectionIndex);
   }
-  Scene().storyChipContent->SnapTo(_sectionIndex);
+  StoryScene().storyChipContent->SnapTo(_sectionIndex);
 }
 
 void StoryChipImg::Describe(Fields& fields) {

@@ -17,7 +17,7 @@ namespace Name = Const::AssetBundle::Name;
 namespace {
 
 constexpr float kDoorDelay = 0.7f, kDoorSeconds = 0.7f;
-constexpr float kGrowSeconds = kDoorSeconds * 1.42f;
+constexpr float kItemGrowSeconds = kDoorSeconds * 1.42f;
 constexpr float kUnlockSeconds = 0.5f;
 
 }  // namespace
@@ -68,8 +68,8 @@ Routine StoryChipItem::OpenDoor() {
   co_await Seconds(kDoorDelay);
   SoundManager::instance().Play(Name::SOUND_STORY_FRAGMENT_FULL);
   co_await Seconds(kDoorSeconds);
-  chipImg->ShowToBeCollected(kGrowSeconds);
-  co_await Seconds(kGrowSeconds);
+  chipImg->ShowToBeCollected(kItemGrowSeconds);
+  co_await Seconds(kItemGrowSeconds);
   Become(State::Collected);
 }
 

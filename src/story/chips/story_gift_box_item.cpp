@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 constexpr float kPulseScale = 1.2f, kPulseSeconds = 0.3f;
-constexpr float kShakeSeconds = 1, kShakeDegrees = 20;
+constexpr float kGiftShakeSeconds = 1, kShakeDegrees = 20;
 
 }  // namespace
 
@@ -19,7 +19,7 @@ void StoryGiftBoxItem::DoScale(Action action) {
 }
 
 void StoryGiftBoxItem::DoShake(Action action) {
-  After(tween::ShakeRotation(*giftImgRt, kShakeSeconds, kShakeDegrees).SetEase(Ease::Linear), std::move(action));
+  After(tween::ShakeRotation(*giftImgRt, kGiftShakeSeconds, kShakeDegrees).SetEase(Ease::Linear), std::move(action));
 }
 
 void StoryGiftBoxItem::After(Tween movement, Action action) {

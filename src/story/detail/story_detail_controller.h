@@ -97,3 +97,6 @@ class StoryDetailController : public engine::Behaviour {
   int _unLockSectionIndex = 0;
   LevelUtil::LevelStructInfo _levelStructInfo{};
 };
+
+/// The scene, for the views that exist only within it.
+inline StoryDetailController& StoryScene() { return StoryDetailController::instance(); }

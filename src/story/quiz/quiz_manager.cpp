@@ -14,7 +14,7 @@ using namespace StringExtension;
 
 namespace {
 
-enum Cell { kStory, kChips, kRelative, kTitle, kFirstAnswer, kRight = 8, kPosition, kCellCount };
+enum Cell { kStory, kChips, kRelative, kTitle, kFirstAnswer, kRightLetter = 8, kPosition, kCellCount };
 
 void LogBadRow(const TextRow& row, std::string_view why) {
   Log::E(typeid(QuizBean), "Init quiz bean error: {0}", JoinAll(row, ","));
@@ -56,7 +56,7 @@ std::optional<QuizBean> ReadRow(const TextRow& row) try {
   for (int i = 0; i < QuizBean::kAnswerCount; ++i) {
     quiz.quizAnswers[i] = std::string{static_cast<char>('A' + i), '.'} + row[kFirstAnswer + i];
   }
-  quiz.rightIndex = ReadLetter(row[kRight]);
+  quiz.rightIndex = ReadLetter(row[kRightLetter]);
   quiz.position = ReadPosition(row);
   return quiz;
 } catch (const std::invalid_argument& error) {

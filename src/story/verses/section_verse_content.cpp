@@ -26,12 +26,11 @@ constexpr float kUnrollDelay = 0.2f, kUnrollSeconds = 1;
 constexpr float kBarFadeSeconds = 1.5f;
 constexpr float kNearlyAtEnd = 0.1f;
 
-StoryDetailController& Scene() { return StoryDetailController::instance(); }
 
 }  // namespace
 
 void SectionVerseContent::Awake() {
-  object().set_size({object().size().x, scrollviewTrans->size().y - Scene().storyBoardPanel->object().size().y});
+  object().set_size({object().size().x, scrollviewTrans->size().y - StoryScene().storyBoardPanel->object().size().y});
   viewportTrans->onValueChanged.Add(this, &SectionVerseContent::OnScrolled);
   continueBtn->onClick.Add(this, &SectionVerseContent::SectionPassContinueClick);
 }
@@ -45,12 +44,12 @@ void SectionVerseContent::SetSection(int storyIndex, int sectionIndex) {
 void SectionVerseContent::SectionPassShowVerse(int storyIndex, int sectionIndex) {
   canSendLog = true;
   SetSection(storyIndex, sectionIndex);
-  Scene().storyMenu->chipPanelView->PlayOut({this, &SectionVerseContent::ShowVerse});
+  StoryScene().storyMenu->chipPanelView->PlayOut({this, &SectionVerseContent::ShowVerse});
 }
 
 void SectionVerseContent::ShowVerse() {
   const StoryBean* story = StoryManager::instance().GetStory(_storyIndex);
-  Scene().storyChipContent->RefreshItem();
+  StoryScene().storyChipContent->RefreshItem();
   object().SetActive(true);
   storyText->SetText(story ? story->GetSectionVerse(_sectionIndex) : "");
   continueBtnText->SetText(BaseFramework::Localize(Const::TextKey::DLG_COMMON_BTN_CONTINUE));
@@ -84,10 +83,10 @@ void SectionVerseContent::SectionPassContinueClick() {
 }
 
 void SectionVerseContent::GotoNextSection() {
-  Scene().storyMenu->chipPanelView->PlayIn({Scene().storyChipContent.get(), &StoryChipContent::OnContinueClick});
+  StoryScene().storyMenu->chipPanelView->PlayIn({StoryScene().storyChipContent.get(), &StoryChipContent::OnContinueClick});
   StoryAnalytics::LogFragment(SCR_FRAGMENT_PASS::NAME, COMMON::CLICK_BTN_CONTINUE, _storyIndex, _sectionIndex);
   StoryAnalytics::LogReading(ACT_FRAGMENT_PASS_READ::NAME, StoryAnalytics::FragmentName(_storyIndex, _sectionIndex),
-                             _verseShowTime, Scene().quizDialogOpenTime);
+                             _verseShowTime, StoryScene().quizDialogOpenTime);
 }
 
 void SectionVerseContent::OnScrolled(Vec2 position) {

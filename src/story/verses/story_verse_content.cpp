@@ -30,22 +30,21 @@ using namespace Const::Analytics;
 
 namespace {
 
-constexpr float kUnrollDelay = 1, kUnrollSeconds = 0.5f, kUnrolledHeight = 300;
-constexpr float kCountDelay = 0.4f;
+constexpr float kStoryUnrollDelay = 1, kStoryUnrollSeconds = 0.5f, kUnrolledHeight = 300;
+constexpr float kGiftCountDelay = 0.4f;
 constexpr std::array kGuideStepOfStory{6, 10};
 constexpr char kStoryPass[] = "story_pass";
 
-StoryDetailController& Scene() { return StoryDetailController::instance(); }
 
 }  // namespace
 
 void StoryVerseContent::StoryPassShowVerse(int storyIndex, Callback<> finish) {
   _storyIndex = storyIndex;
-  Scene().storyMenu->chipPanelView->PlayOut({this, [this, finish] { BeginStoryPass(finish); }});
+  StoryScene().storyMenu->chipPanelView->PlayOut({this, [this, finish] { BeginStoryPass(finish); }});
 }
 
 void StoryVerseContent::BeginStoryPass(Callback<> finish) {
-  Scene().storyMenu->chipPanelView->object().SetActive(false);
+  StoryScene().storyMenu->chipPanelView->object().SetActive(false);
   ShowVerses();
   sheet->object().SetActive(false);
   continueBtnText->SetText(BaseFramework::Localize(Const::TextKey::SCR_STORY_BTN_STORYMAP));
@@ -56,7 +55,7 @@ void StoryVerseContent::BeginStoryPass(Callback<> finish) {
     StartRoutine(ShowVerseAnimation(finish));
     SoundManager::instance().Play(Const::AssetBundle::Name::SOUND_STORY_VERSE);
   };
-  Invoke(kUnrollDelay, {this, unroll});
+  Invoke(kStoryUnrollDelay, {this, unroll});
 }
 
 void StoryVerseContent::ReShowVerse(int storyIndex) {
@@ -84,7 +83,7 @@ Routine StoryVerseContent::ShowVerseAnimation(Callback<> finish) {
     sheet->set_height(sheet->fullHeight());
     _verseShowTime = Time::time();
   };
-  tween::SizeDelta(sheet->object(), {sheet->object().sizeDelta().x, kUnrolledHeight}, kUnrollSeconds)
+  tween::SizeDelta(sheet->object(), {sheet->object().sizeDelta().x, kUnrolledHeight}, kStoryUnrollSeconds)
       .SetEase(Ease::Linear)
       .OnComplete({this, unrolled});
 }
@@ -109,13 +108,13 @@ Routine StoryVerseContent::GetStoryPassReward(Callback<> landed) {
   StoryAnalytics::LogStory(SCR_STORY_PASS::NAME, SCR_STORY_PASS::SHOW, _storyIndex);
   CoinPanelManager::instance().AddCoin(coins, gift->coinFlyStart->position(), ACT_GEMS_EARN::REWARD_STORY, landed);
   StoryAnalytics::LogStory(SCR_STORY_PASS::NAME, COMMON::CLICK_BTN_CLAIM, _storyIndex);
-  co_await Seconds(kCountDelay);
+  co_await Seconds(kGiftCountDelay);
   gift->CountUp(coins);
 }
 
 void StoryVerseContent::CheckDownload() {
-  if (Scene().isLeaving()) return;
-  if (LevelManager::instance().IsAllPass()) return Scene().Leave(Const::Scene::LOADING, 0);
+  if (StoryScene().isLeaving()) return;
+  if (LevelManager::instance().IsAllPass()) return StoryScene().Leave(Const::Scene::LOADING, 0);
   continueBtn->object().SetActive(false);
   if (StoryManager::IsStoryEnable(_storyIndex + 1)) return GotoNextStory();
   StatusManager::instance().downloadShowFrom = kStoryPass;
@@ -131,21 +130,21 @@ void StoryVerseContent::SetUpDownload(DownloadDialog& dialog) {
 void StoryVerseContent::OnDownloadClosed() {
   OnContinue(&StoryVerseContent::CheckDownload);
   gift->Hide();
-  Scene().storyDetailReturnBtn->object().SetActive(true);
+  StoryScene().storyDetailReturnBtn->object().SetActive(true);
   continueBtn->object().SetActive(true);
 }
 
 void StoryVerseContent::GotoNextStory() {
-  if (Scene().isLeaving()) return;
+  if (StoryScene().isLeaving()) return;
   StoryAnalytics::LogReading(ACT_STORY_PASS_READ::NAME, LevelUtil::AnalyticsStoryName(_storyIndex), _verseShowTime,
-                             Scene().quizDialogOpenTime);
+                             StoryScene().quizDialogOpenTime);
   if (_storyIndex < std::ssize(kGuideStepOfStory)) StoryAnalytics::LogGuideStep(kGuideStepOfStory[_storyIndex]);
   StoryAnalytics::LogStory(StoryAnalytics::kScreen, COMMON::CLICK_BTN_CONTINUE, _storyIndex);
 
   const int next = StoryInfo::instance().currentStoryIndex = _storyIndex + 1;
   StatusManager::instance().storyShowFrom = ACT_STORY_PLAY::FINISH_STORY;
   StatusManager::instance().gameShowFrom = kStoryPass;
-  Scene().Leave(Const::Scene::STORY, SceneTransitionManager::kUsualMinSeconds,
+  StoryScene().Leave(Const::Scene::STORY, SceneTransitionManager::kUsualMinSeconds,
                 StoryManager::instance().LoadStoryByIndex(next));
 }
 
