@@ -52,7 +52,7 @@ Condition ButtonReachable(const std::string& name) {
           }};
 }
 
-Condition Stored(Words& words) {
+Condition PrefHolds(Words& words) {
   const std::string key = words.Take();
   const auto value = [=] { return Prefs::GetString(key, std::to_string(Prefs::GetInt(key))); };
   const auto found = [=] { return Prefs::HasKey(key) ? value() : "nothing"; };
@@ -86,7 +86,7 @@ Condition Condition::Read(Words& words) {
   if (kind == "overflow") return Among([] { return Texts(true); }, words);
   if (kind == "text") return TextShows(words.Take());
   if (kind == "button") return ButtonReachable(words.Take());
-  if (kind == "pref") return Stored(words);
+  if (kind == "pref") return PrefHolds(words);
   if (kind == "file") return FileHolds(words);
   throw Failure("cannot check a " + kind);
 }
