@@ -18,6 +18,8 @@ if(VELLUMARK_SANITIZE)
   add_compile_options(-fsanitize=${VELLUMARK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
                       -Wno-maybe-uninitialized)
   add_link_options(-fsanitize=${VELLUMARK_SANITIZE})
+  add_library(sanitizer_support OBJECT tests/sanitizer_support.cpp)
+  link_libraries($<TARGET_OBJECTS:sanitizer_support>)
 endif()
 
 # Paths are hashed relative to the checkout, so every clone shares one cache.
