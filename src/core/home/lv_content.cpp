@@ -2,6 +2,7 @@
 
 #include "core/const/analytics.h"
 #include "core/const/screens.h"
+#include "core/download/download_dialog.h"
 #include "core/home/loading_controller.h"
 #include "core/levels/level_manager.h"
 #include "core/levels/level_util.h"
@@ -10,13 +11,12 @@
 #include "engine/text/text.h"
 #include "engine/ui/selectable.h"
 #include "services/analytics/analytics_util.h"
-#include "ui/messages/message_manager.h"
-#include "ui/progress/progress_bar.h"
-#include "ui/transition/scene_transition_manager.h"
-#include "core/download/download_dialog.h"
 #include "story/story_manager.h"
 #include "story/story_progress.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/messages/message_manager.h"
+#include "ui/progress/progress_bar.h"
+#include "ui/transition/scene_transition_manager.h"
 
 using namespace Const::Analytics;
 using namespace engine;
@@ -84,13 +84,15 @@ void LVContent::SetBtnEnable(bool enable) { lvBtn->set_interactable(enable); }
 
 void LVContent::OnLevelClick() {
   StatusManager& status = StatusManager::instance();
-  if (PlayerData::levelInfo().unlockIndex() == kQuizGuideLevel && !PlayerData::guideInfo().isQuizGuideDone()) {
+  if (PlayerData::levelInfo().unlockIndex() == kQuizGuideLevel &&
+      !PlayerData::guideInfo().isQuizGuideDone()) {
     status.storyShowFrom = COMMON::LOADING;
     return SceneTransitionManager::ChangeScene(Const::Scene::STORY);
   }
   if (!StoryManager::IsStoryEnable(CurrentStory())) {
     status.downloadShowFrom = "home";
-    return DialogManager::instance().Open<DownloadDialog>(Const::Dialog::DOWNLOAD, {this, &LVContent::SetUpDialog});
+    return DialogManager::instance().Open<DownloadDialog>(Const::Dialog::DOWNLOAD,
+                                                          {this, &LVContent::SetUpDialog});
   }
   LogEvent(SCR_HOME::NAME, COMMON::CLICK_BTN_PLAY, LevelUtil::AanlyticsLevelName());
   if (StoryProgress::IsChipWaiting()) return OpenStory(COMMON::GAME);
@@ -101,7 +103,8 @@ void LVContent::OnLevelClick() {
 void LVContent::SetUpDialog(DownloadDialog& dialog) {
   _showDownloadDialog = true;
   dialog.Init(StoryManager::IsDownloading(), CurrentStory(), {this, &LVContent::OnDialogClosed},
-              {this, &LVContent::OnDownloadFinish}, /*isStory=*/true, {}, {this, &LVContent::ShowProgress}, {this, &LVContent::OnDownloadFail});
+              {this, &LVContent::OnDownloadFinish}, /*isStory=*/true, {}, {this, &LVContent::ShowProgress},
+              {this, &LVContent::OnDownloadFail});
 }
 
 void LVContent::OnDialogClosed(bool isDownload) {
@@ -124,10 +127,13 @@ void LVContent::Load() {
     OnDownloadFinish();
   };
   Show(Face::Progress);
-  StoryManager::Download(CurrentStory(), {this, [this](auto, auto, float share) { ShowProgress(share); }}, {this, finish});
+  StoryManager::Download(CurrentStory(), {this, [this](auto, auto, float share) { ShowProgress(share); }},
+                         {this, finish});
 }
 
-void LVContent::ShowProgress(float share) { progressBar->UpdateProgress(share, kDownloadBarSeconds, "Download"); }
+void LVContent::ShowProgress(float share) {
+  progressBar->UpdateProgress(share, kDownloadBarSeconds, "Download");
+}
 
 void LVContent::OnDownloadFinish() {
   Show(Face::Label);
@@ -142,6 +148,7 @@ void LVContent::OnDownloadFail() {
 }
 
 void LVContent::Describe(Fields& fields) {
-  fields("progressBar", progressBar)("lvTmp", lvTmp)("lvBtn", lvBtn)("storyBtn", storyBtn)("retryBtn", retryBtn);
+  fields("progressBar", progressBar)("lvTmp", lvTmp)("lvBtn", lvBtn)("storyBtn", storyBtn)("retryBtn",
+                                                                                           retryBtn);
   fields.Action("OnLevelClick", this, &LVContent::OnLevelClick);
 }

@@ -24,7 +24,6 @@ bool QualifiesForReGuide() {
   return !IsFirstLevel() && PlayerData::storyInfo().unlockStoryIndex() <= GUIDE_LEVEL_RE_STORY;
 }
 
-
 }  // namespace
 
 void WheelGuide::Awake() {
@@ -38,7 +37,8 @@ void WheelGuide::Awake() {
 }
 
 AnswerType WheelGuide::CheckAnswer(const std::string& word) {
-  return _guideDialog ? _guideDialog->CheckAnswer(word) : GameController::GetInstance()->wordContent->CheckAnswer(word);
+  return _guideDialog ? _guideDialog->CheckAnswer(word)
+                      : GameController::GetInstance()->wordContent->CheckAnswer(word);
 }
 
 void WheelGuide::Check() {

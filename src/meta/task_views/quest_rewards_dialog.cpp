@@ -47,7 +47,8 @@ void QuestRewardsDialog::OnButtonClaimDown() {
   Invoke(kCloseSeconds, {this, &QuestRewardsDialog::Close});
   OnClose([](Dialog&) { LogReceive("close"); });
 
-  RewardClaim::Claim(_rewards, {*rewardGem, *rewardHint->Find("Icon"), *rewardStick->Find("Icon"), *trailTemplate});
+  RewardClaim::Claim(_rewards,
+                     {*rewardGem, *rewardHint->Find("Icon"), *rewardStick->Find("Icon"), *trailTemplate});
   LogReceive("click_claim");
 }
 
@@ -69,4 +70,3 @@ void QuestRewardsDialog::FitCells() {
   layout->cellSize = Vec2(side);
   for (const auto& cell : grid.children()) cell->set_size(Vec2(side));
 }
-

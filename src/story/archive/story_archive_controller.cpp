@@ -32,7 +32,8 @@ void StoryArchiveController::Enter(std::string_view fromScene) {
 }
 
 void StoryArchiveController::LogEntry(std::string_view event, bool withStoryCount) {
-  if (withStoryCount) LogEvent(event, "click_btn_archive_max", CountLabel(PlayerData::storyInfo().unlockStoryIndex()));
+  if (withStoryCount)
+    LogEvent(event, "click_btn_archive_max", CountLabel(PlayerData::storyInfo().unlockStoryIndex()));
   const int ready = LevelUtil::GetQuizReadyStoryIndexDesc();
   LogEvent(event, "click_btn_archive_active", ready < 0 ? "none" : LevelUtil::AnalyticsStoryName(ready));
 }
@@ -54,9 +55,9 @@ void StoryArchiveController::OpenStory(int storyIndex) {
 void StoryArchiveController::OpenQuiz(int storyIndex) {
   if (!BeginLeaving()) return;
   OnBack({this, [storyIndex] {
-    StatusManager::instance().isAutoClickQuziBtn = true;
-    ArchiveDetailController::Enter(storyIndex, SceneTransitionManager::kPageForward);
-  }});
+            StatusManager::instance().isAutoClickQuziBtn = true;
+            ArchiveDetailController::Enter(storyIndex, SceneTransitionManager::kPageForward);
+          }});
 }
 
 void StoryArchiveController::OnBack(Callback<> onFinish) {

@@ -9,9 +9,9 @@
 #include "story/chips/story_chip_item.h"
 #include "story/chips/story_gift_box_item.h"
 #include "story/detail/story_detail_controller.h"
+#include "story/quiz/story_quiz.h"
 #include "story/story_analytics.h"
 #include "ui/audio/sound_manager.h"
-#include "story/quiz/story_quiz.h"
 
 using namespace engine;
 using Const::Analytics::ACT_STORY_PLAY;
@@ -27,7 +27,6 @@ constexpr int kSlotsBesideChips = 3;
 constexpr float kShrinkDistance = 700, kSmallestScale = 0.5f;
 constexpr float kRevealSeconds = 0.2f, kHideSeconds = 0.25f;
 constexpr float kFirstUnlockDelay = 0.1f, kNextUnlockDelay = 0.3f, kGiftPulseDelay = 1;
-
 
 Object* ScaledPartOf(const ListView::Shown& shown) {
   const auto* item = shown.item ? shown.item->GetComponent<AbsStoryChipItem>() : nullptr;
@@ -47,7 +46,8 @@ void StoryChipContent::Awake() {
   loopListView->onSnapNearestChanged.Add(this, &StoryChipContent::OnSnapNearestChanged);
 }
 
-void StoryChipContent::Init(int storyIndex, int unLockSectionIndex, const StoryProgress::Level& levelStructInfo) {
+void StoryChipContent::Init(int storyIndex, int unLockSectionIndex,
+                            const StoryProgress::Level& levelStructInfo) {
   _storyIndex = storyIndex;
   _unLockSectionIndex = unLockSectionIndex;
   _levelStructInfo = levelStructInfo;
@@ -55,17 +55,21 @@ void StoryChipContent::Init(int storyIndex, int unLockSectionIndex, const StoryP
 }
 
 void StoryChipContent::CountSlots() {
-  _initCount = std::max(LevelUtil::GetSectionCountInStory(_storyIndex) - _unLockSectionIndex, 0) + kSlotsBesideChips;
+  _initCount =
+      std::max(LevelUtil::GetSectionCountInStory(_storyIndex) - _unLockSectionIndex, 0) + kSlotsBesideChips;
 }
 
-bool StoryChipContent::areAllPlaced() const { return _unLockSectionIndex >= LevelUtil::GetSectionCountInStory(_storyIndex); }
+bool StoryChipContent::areAllPlaced() const {
+  return _unLockSectionIndex >= LevelUtil::GetSectionCountInStory(_storyIndex);
+}
 
 void StoryChipContent::ShowChipItem() {
   if (_isInited || !object().activeInHierarchy()) return;
   Reveal();
   const Vec2 slot = loopListView->templates[kGift]->size();
   loopListView->templates[kSpacer]->set_size({(loopListView->object().size().x - slot.x) / 2, slot.y});
-  loopListView->Init(_initCount, this, [this](int index) { return OnGetItemByIndex(index); }, slot.x);
+  loopListView->Init(
+      _initCount, this, [this](int index) { return OnGetItemByIndex(index); }, slot.x);
   if (StoryProgress::IsNewStory(_storyIndex)) return ShowNewStoryGuide();
   ScrollToFirstItem();
   _isInited = true;
@@ -87,8 +91,9 @@ Object* StoryChipContent::OnGetItemByIndex(int index) {
     return &_giftBoxItem->object();
   }
   const int section = _unLockSectionIndex + index - kFirstSlot;
-  const ChipState state =
-      index == kFirstSlot ? StoryProgress::FirstChipState(_storyIndex, section, _levelStructInfo) : ChipState::Lock;
+  const ChipState state = index == kFirstSlot
+                              ? StoryProgress::FirstChipState(_storyIndex, section, _levelStructInfo)
+                              : ChipState::Lock;
   Object& item = loopListView->NewItem(kChip);
   item.GetComponent<StoryChipItem>()->Init(_storyIndex, section, _levelStructInfo, state);
   return &item;
@@ -120,7 +125,8 @@ void StoryChipContent::LateUpdate() {
 void StoryChipContent::UpdateItemScale() {
   for (const ListView::Shown& shown : loopListView->shown()) {
     const float distance = std::abs(loopListView->DistanceToCenter(shown.index));
-    if (Object* scaled = ScaledPartOf(shown)) scaled->set_localScale(std::max(1 - distance / kShrinkDistance, kSmallestScale));
+    if (Object* scaled = ScaledPartOf(shown))
+      scaled->set_localScale(std::max(1 - distance / kShrinkDistance, kSmallestScale));
   }
 }
 
@@ -147,7 +153,8 @@ Routine StoryChipContent::WalkBackFromGift() {
 
 void StoryChipContent::UnlockFirstItem() {
   StoryChipItem* first = firstItem();
-  if (first && first->state() == ChipState::Lock) first->ShowItemUnlock({this, &StoryChipContent::ShowPlayButton});
+  if (first && first->state() == ChipState::Lock)
+    first->ShowItemUnlock({this, &StoryChipContent::ShowPlayButton});
 }
 
 void StoryChipContent::ShowPlayButton() {
@@ -177,7 +184,8 @@ Routine StoryChipContent::SetScrollOnceShown(bool enabled) {
 
 StoryChipItem* StoryChipContent::DraggedPastChip() const {
   const bool isOpen = isScrollEnable() && StoryScene().commonStatus == CommonStatus::Enable;
-  if (!isOpen || _storyIndex == 0 || _storyIndex != PlayerData::storyInfo().unlockStoryIndex()) return nullptr;
+  if (!isOpen || _storyIndex == 0 || _storyIndex != PlayerData::storyInfo().unlockStoryIndex())
+    return nullptr;
   StoryChipItem* first = firstItem();
   return first && first->state() == ChipState::Collected ? first : nullptr;
 }
@@ -237,7 +245,8 @@ void StoryChipContent::OnStoryPassDialogClose() { OfferNewQuestions(); }
 void StoryChipContent::OnSectionPassContinue() {
   StoryChipItem& next = *firstItem();
   const bool isWaiting = next.state() == ChipState::Collected;
-  next.Init(_storyIndex, _unLockSectionIndex, _levelStructInfo, isWaiting ? ChipState::Collected : ChipState::Lock);
+  next.Init(_storyIndex, _unLockSectionIndex, _levelStructInfo,
+            isWaiting ? ChipState::Collected : ChipState::Lock);
   if (isWaiting) return;
 
   const auto unlocked = [this] {

@@ -13,11 +13,11 @@
 #include "story/detail/story_board_panel.h"
 #include "story/detail/story_detail_controller.h"
 #include "story/picture/story_content_panel.h"
+#include "story/quiz/story_quiz.h"
 #include "story/story_analytics.h"
 #include "story/story_info.h"
 #include "story/story_manager.h"
 #include "ui/audio/sound_manager.h"
-#include "story/quiz/story_quiz.h"
 
 using namespace engine;
 using namespace BaseFramework;
@@ -45,7 +45,6 @@ constexpr float kMeltScale = 0.5f, kMeltDissolve = 0.75f, kMeltSeconds = 0.3f;
 constexpr float kGuideDelay = 10;
 constexpr int kLastGuidedStory = 1;
 constexpr std::array kGuideStepOfStory{5, 9};
-
 
 /// A story whose picture did not load takes its chips anywhere.
 bool IsOnPicture(Vec2 screenPosition) {
@@ -166,8 +165,10 @@ Routine StoryChipImg::ReturnToSlot() {
 }
 
 void StoryChipImg::OnChipCollectedDragFinish() {
-  StoryAnalytics::LogFragment(ACT_STORY_PLAY::NAME, ACT_STORY_PLAY::FINISH_FRAGMENT, _storyIndex, _sectionIndex);
-  if (_sectionIndex == 0 && _storyIndex <= kLastGuidedStory) StoryAnalytics::LogGuideStep(kGuideStepOfStory[_storyIndex]);
+  StoryAnalytics::LogFragment(ACT_STORY_PLAY::NAME, ACT_STORY_PLAY::FINISH_FRAGMENT, _storyIndex,
+                              _sectionIndex);
+  if (_sectionIndex == 0 && _storyIndex <= kLastGuidedStory)
+    StoryAnalytics::LogGuideStep(kGuideStepOfStory[_storyIndex]);
   SoundManager::instance().Play(Const::AssetBundle::Name::SOUND_STORY_FRAGMENT_DRAG);
   StoryScene().SetPictureMoving(true);
   StopGuide();
@@ -180,7 +181,9 @@ Routine StoryChipImg::MeltIntoPicture() {
   tween::Scale(object(), kSettleScale, kSettleSeconds);
   tween::Move(object(), StoryScene().storyBoardPanel->content->position(), kSettleSeconds);
   co_await Seconds(kSettleSeconds);
-  tween::ShakePosition(object(), kShakeSeconds, Vec2(kShakeStrength)).SetEase(Ease::Linear).SetDelay(Time::deltaTime());
+  tween::ShakePosition(object(), kShakeSeconds, Vec2(kShakeStrength))
+      .SetEase(Ease::Linear)
+      .SetDelay(Time::deltaTime());
   co_await Seconds(kShakeBeforeFlashSeconds);
   tween::Scale(object(), kFlashScale, kFlashSeconds);
   co_await Seconds(kFlashSeconds);
@@ -216,7 +219,8 @@ Vec2 StoryChipImg::screenPosition() const { return Screen::FromWorld(object().po
 
 void StoryChipImg::Lift(bool aboveMask) {
   if (!aboveMask) return ComponentExtension::ChangeCanvasUnsorting(Ref<Object>(object()));
-  ComponentExtension::ChangeCanvasSorting(Ref<Object>(object()), Const::Canvas::Layer::GUIDE, kAboveMaskOrder, true);
+  ComponentExtension::ChangeCanvasSorting(Ref<Object>(object()), Const::Canvas::Layer::GUIDE, kAboveMaskOrder,
+                                          true);
 }
 
 void StoryChipImg::SetFlash(float factor) {
@@ -245,7 +249,9 @@ void StoryChipImg::CheckGuide() {
   _waitGuideTask = Invoke(kGuideDelay, {this, &StoryChipImg::StartGuide});
 }
 
-bool StoryChipImg::IsFirstStory() const { return _storyIndex == 0 && StoryInfo::instance().unlockSectionIndex() == 0; }
+bool StoryChipImg::IsFirstStory() const {
+  return _storyIndex == 0 && StoryInfo::instance().unlockSectionIndex() == 0;
+}
 
 void StoryChipImg::SetImageRaycastTarget(bool target) { image->set_raycastTarget(target); }
 

@@ -19,7 +19,8 @@ void StoryGiftBoxItem::DoScale(Action action) {
 }
 
 void StoryGiftBoxItem::DoShake(Action action) {
-  After(tween::ShakeRotation(*giftImgRt, kGiftShakeSeconds, kShakeDegrees).SetEase(Ease::Linear), std::move(action));
+  After(tween::ShakeRotation(*giftImgRt, kGiftShakeSeconds, kShakeDegrees).SetEase(Ease::Linear),
+        std::move(action));
 }
 
 void StoryGiftBoxItem::After(Tween movement, Action action) {

@@ -26,11 +26,11 @@ constexpr float kUnrollDelay = 0.2f, kUnrollSeconds = 1;
 constexpr float kBarFadeSeconds = 1.5f;
 constexpr float kNearlyAtEnd = 0.1f;
 
-
 }  // namespace
 
 void SectionVerseContent::Awake() {
-  object().set_size({object().size().x, scrollviewTrans->size().y - StoryScene().storyBoardPanel->object().size().y});
+  object().set_size(
+      {object().size().x, scrollviewTrans->size().y - StoryScene().storyBoardPanel->object().size().y});
   viewportTrans->onValueChanged.Add(this, &SectionVerseContent::OnScrolled);
   continueBtn->onClick.Add(this, &SectionVerseContent::SectionPassContinueClick);
 }
@@ -83,10 +83,13 @@ void SectionVerseContent::SectionPassContinueClick() {
 }
 
 void SectionVerseContent::GotoNextSection() {
-  StoryScene().storyMenu->chipPanelView->PlayIn({StoryScene().storyChipContent.get(), &StoryChipContent::OnContinueClick});
-  StoryAnalytics::LogFragment(SCR_FRAGMENT_PASS::NAME, COMMON::CLICK_BTN_CONTINUE, _storyIndex, _sectionIndex);
-  StoryAnalytics::LogReading(ACT_FRAGMENT_PASS_READ::NAME, StoryAnalytics::FragmentName(_storyIndex, _sectionIndex),
-                             _verseShowTime, StoryScene().quizDialogOpenTime);
+  StoryScene().storyMenu->chipPanelView->PlayIn(
+      {StoryScene().storyChipContent.get(), &StoryChipContent::OnContinueClick});
+  StoryAnalytics::LogFragment(SCR_FRAGMENT_PASS::NAME, COMMON::CLICK_BTN_CONTINUE, _storyIndex,
+                              _sectionIndex);
+  StoryAnalytics::LogReading(ACT_FRAGMENT_PASS_READ::NAME,
+                             StoryAnalytics::FragmentName(_storyIndex, _sectionIndex), _verseShowTime,
+                             StoryScene().quizDialogOpenTime);
 }
 
 void SectionVerseContent::OnScrolled(Vec2 position) {
@@ -101,7 +104,8 @@ void SectionVerseContent::OnScrolled(Vec2 position) {
                        viewportTrans->content->anchoredPosition().y >= viewportTrans->object().size().y;
   if (isAutoScolling || !canSendLog || !hasRead) return;
   canSendLog = false;
-  StoryAnalytics::LogFragment(SCR_FRAGMENT_PASS::NAME, SCR_FRAGMENT_PASS::SCROLL_VERSE, _storyIndex, _sectionIndex);
+  StoryAnalytics::LogFragment(SCR_FRAGMENT_PASS::NAME, SCR_FRAGMENT_PASS::SCROLL_VERSE, _storyIndex,
+                              _sectionIndex);
 }
 
 void SectionVerseContent::Describe(Fields& fields) {

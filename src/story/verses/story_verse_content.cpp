@@ -35,7 +35,6 @@ constexpr float kGiftCountDelay = 0.4f;
 constexpr std::array kGuideStepOfStory{6, 10};
 constexpr char kStoryPass[] = "story_pass";
 
-
 }  // namespace
 
 void StoryVerseContent::StoryPassShowVerse(int storyIndex, Callback<> finish) {
@@ -106,7 +105,8 @@ Routine StoryVerseContent::GetStoryPassReward(Callback<> landed) {
 
   const int coins = StoryProgress::ClaimReward(_storyIndex);
   StoryAnalytics::LogStory(SCR_STORY_PASS::NAME, SCR_STORY_PASS::SHOW, _storyIndex);
-  CoinPanelManager::instance().AddCoin(coins, gift->coinFlyStart->position(), ACT_GEMS_EARN::REWARD_STORY, landed);
+  CoinPanelManager::instance().AddCoin(coins, gift->coinFlyStart->position(), ACT_GEMS_EARN::REWARD_STORY,
+                                       landed);
   StoryAnalytics::LogStory(SCR_STORY_PASS::NAME, COMMON::CLICK_BTN_CLAIM, _storyIndex);
   co_await Seconds(kGiftCountDelay);
   gift->CountUp(coins);
@@ -118,7 +118,8 @@ void StoryVerseContent::CheckDownload() {
   continueBtn->object().SetActive(false);
   if (StoryManager::IsStoryEnable(_storyIndex + 1)) return GotoNextStory();
   StatusManager::instance().downloadShowFrom = kStoryPass;
-  DialogManager::instance().Open<DownloadDialog>(Const::Dialog::DOWNLOAD, {this, &StoryVerseContent::SetUpDownload});
+  DialogManager::instance().Open<DownloadDialog>(Const::Dialog::DOWNLOAD,
+                                                 {this, &StoryVerseContent::SetUpDownload});
 }
 
 void StoryVerseContent::SetUpDownload(DownloadDialog& dialog) {
@@ -136,16 +137,17 @@ void StoryVerseContent::OnDownloadClosed() {
 
 void StoryVerseContent::GotoNextStory() {
   if (StoryScene().isLeaving()) return;
-  StoryAnalytics::LogReading(ACT_STORY_PASS_READ::NAME, LevelUtil::AnalyticsStoryName(_storyIndex), _verseShowTime,
-                             StoryScene().quizDialogOpenTime);
-  if (_storyIndex < std::ssize(kGuideStepOfStory)) StoryAnalytics::LogGuideStep(kGuideStepOfStory[_storyIndex]);
+  StoryAnalytics::LogReading(ACT_STORY_PASS_READ::NAME, LevelUtil::AnalyticsStoryName(_storyIndex),
+                             _verseShowTime, StoryScene().quizDialogOpenTime);
+  if (_storyIndex < std::ssize(kGuideStepOfStory))
+    StoryAnalytics::LogGuideStep(kGuideStepOfStory[_storyIndex]);
   StoryAnalytics::LogStory(StoryAnalytics::kScreen, COMMON::CLICK_BTN_CONTINUE, _storyIndex);
 
   const int next = StoryInfo::instance().currentStoryIndex = _storyIndex + 1;
   StatusManager::instance().storyShowFrom = ACT_STORY_PLAY::FINISH_STORY;
   StatusManager::instance().gameShowFrom = kStoryPass;
   StoryScene().Leave(Const::Scene::STORY, SceneTransitionManager::kUsualMinSeconds,
-                StoryManager::instance().LoadStoryByIndex(next));
+                     StoryManager::instance().LoadStoryByIndex(next));
 }
 
 void StoryVerseContent::Describe(Fields& fields) {
