@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kBarSeconds = 0.5f;
+constexpr float kFaceBarSeconds = 0.5f;
 constexpr float kBusyAlpha = 0.3f;
 
 }  // namespace
@@ -19,8 +19,8 @@ constexpr float kBusyAlpha = 0.3f;
 void PackButton::OfferDownload(bool isLoading, int index, bool isStory) {
   const auto setUp = [=, this](DownloadDialog& dialog) {
     _showDownloadDialog = true;
-    dialog.Init(isLoading, index, {this, &PackButton::OnDialogClosed}, {this, &PackButton::OnDownloadFinish}, isStory,
-                {}, {this, &PackButton::ShowProgress}, {this, &PackButton::OnDownloadFail});
+    dialog.Init(isLoading, index, {this, &PackButton::OnDialogClosed}, {this, &PackButton::OnDownloadFinish},
+                isStory, {}, {this, &PackButton::ShowProgress}, {this, &PackButton::OnDownloadFail});
   };
   DialogManager::instance().Open<DownloadDialog>(Const::Dialog::DOWNLOAD, {this, setUp});
 }
@@ -42,7 +42,7 @@ void PackButton::OnUpdateProgress(std::int64_t /*current*/, std::int64_t /*total
   ShowProgress(progress);
 }
 
-void PackButton::ShowProgress(float share) { progressBar->UpdateProgress(share, kBarSeconds); }
+void PackButton::ShowProgress(float share) { progressBar->UpdateProgress(share, kFaceBarSeconds); }
 
 void PackButton::OnDownloadFinish() {
   ShowDownloading(false);

@@ -5,7 +5,8 @@
 namespace content::levels {
 
 double CellSize(const Words& board) {
-  return BoardLayout::Of(board, {kBoardArea.width, kBoardArea.height}).cellSize;
+  constexpr BoardSpacing kAsInTheScene{.wordHorizontalRatioSpacing = 0.6f};
+  return BoardLayout::Of(board, {kBoardArea.width, kBoardArea.height}, kAsInTheScene).cellSize;
 }
 
 }  // namespace content::levels
