@@ -9,6 +9,11 @@ namespace {
 
 using CompiledXml::ReadVec2;
 
+Rect ReadBox(pugi::xml_node node, Vec2 pageSize) {
+  if (!node) return {};
+  return {ReadVec2(node) / pageSize, (ReadVec2(node) + ReadVec2(node, "w", "h")) / pageSize};
+}
+
 Sprite ReadSprite(pugi::xml_node node, std::shared_ptr<Texture> texture, Vec2 pageSize) {
   const Vec2 size = ReadVec2(node, "width", "height");
   const Vec2 fullPixels = ReadVec2(node, "columns", "rows");
@@ -24,7 +29,9 @@ Sprite ReadSprite(pugi::xml_node node, std::shared_ptr<Texture> texture, Vec2 pa
           .content = {trimmed * unitsPerPixel, (trimmed + stored) * unitsPerPixel},
           .uv = {onPage / pageSize, (onPage + stored) / pageSize},
           .border = {near.x, near.y, far.x, far.y},
-          .opaque = node.attribute("opaque").as_bool()};
+          .opaque = node.attribute("opaque").as_bool(),
+          .solid = ReadBox(node.child("solid"), pageSize),
+          .hollow = ReadBox(node.child("hollow"), pageSize)};
 }
 
 std::string_view NameOf(const Sprite& sprite) { return sprite.name; }
@@ -39,7 +46,8 @@ SpriteAtlas::SpriteAtlas(std::string name, const std::string& index, const PageS
     const Vec2 pageSize = ReadVec2(page, "w", "h");
     if (pageSize.x <= 0 || pageSize.y <= 0) throw AssetError("a page has no size");
     const std::shared_ptr<Texture> texture = pages(number++);
-    for (pugi::xml_node sprite : page.children("sprite")) _sprites.push_back(ReadSprite(sprite, texture, pageSize));
+    for (pugi::xml_node sprite : page.children("sprite"))
+      _sprites.push_back(ReadSprite(sprite, texture, pageSize));
   }
   std::ranges::stable_sort(_sprites, {}, NameOf);
 }

@@ -13,10 +13,16 @@ struct Brush {
   bool opaque = false;  ///< The texture lets nothing through.
   bool additive = false;
   const Effects* effects = nullptr;
-  Rect effectFrame;  ///< The rectangle that the effects play over.
+  Rect effectFrame;    ///< The rectangle that the effects play over.
+  Rect solid, hollow;  ///< As in `Sprite`.
 
   static Brush Of(const Sprite* sprite, const Affine& toWorld) {
-    return sprite ? Brush{sprite->texture.get(), toWorld, sprite->opaque} : Brush{nullptr, toWorld, true};
+    if (!sprite) return {nullptr, toWorld, true};
+    return {.texture = sprite->texture.get(),
+            .toWorld = toWorld,
+            .opaque = sprite->opaque,
+            .solid = sprite->solid,
+            .hollow = sprite->hollow};
   }
 };
 
@@ -36,7 +42,7 @@ class Painter {
 
   /// Until the matching `Pop`, only what is inside shows.
   void PushClip(const Rect& world);
-  void PushMask(const Texture* texture, const Patches& shape, const Affine& toWorld);
+  void PushMask(const Brush& brush, const Patches& shape);
   void Pop();
   /// World bounds outside which nothing shows just now.
   const Rect& clip() const { return _clips.back().bounds; }
@@ -53,6 +59,7 @@ class Painter {
     const Texture* texture;
     Patches patches;
     Affine toWorld, fromWorld;
+    Rect core;  ///< Where it lets everything through; `patches` then go round this.
   };
 
   struct Clip {
@@ -60,16 +67,22 @@ class Painter {
     std::optional<Shape> mask;
   };
 
-  /// From here on, an opaque brush is one that goes unblended.
+  float ShareOfScreen(const Affine& toWorld, const Rect& place) const;
+  /// From here on, an opaque brush is one that goes unblended. `covers` says that the sprite's solid pixels
+  /// would.
+  void DrawAroundCore(const Brush& brush, const Patch& patch, const Color& color, bool covers);
   void Fill(const Brush& brush, Polygon polygon);
   void DrawMasked(const Brush& brush, Polygon polygon, const Shape& mask);
   /// `polygon` is clipped and in world units; `maskPatch` is the part of the mask that it lies in.
   void Emit(const Brush& brush, const Polygon& polygon, const Patch* maskPatch);
-  Material MaterialOf(const Brush& brush) const;
+  void EmitUnmasked();
+  Material MaterialOf(const Brush& brush, bool masked) const;
 
   Batches _batches;
   GlyphCache _glyphs;
   std::vector<Clip> _clips;
+  /// What fell in the mask's core. It waits, so as to be drawn in one run instead of in turns with the rest.
+  std::vector<std::pair<Brush, Polygon>> _unmasked;
   Affine _worldToScreen, _worldToPixels;
   bool _coversScreen = false;
 };

@@ -23,6 +23,13 @@ Rect CellOf(const std::array<Vec2, 4>& cuts, int column, int row) {
 
 }  // namespace
 
+Rect Patch::PlaceOf(const Rect& within) const {
+  const Rect shown = uv.Intersection(within);
+  if (shown.empty()) return {};
+  const Vec2 from = (shown.min - uv.min) / uv.size(), to = (shown.max - uv.min) / uv.size();
+  return Rect{place.At({from.x, 1 - to.y}), place.At({to.x, 1 - from.y})}.Intersection(place);
+}
+
 Patch Patch::Within(const Rect& bounds) const {
   const Rect part = place.Intersection(bounds);
   if (part.empty()) return {};
@@ -54,10 +61,23 @@ Patches Patches::Sliced(const Sprite& sprite, const Rect& place) {
     for (int column = 0; column < 3; ++column) {
       const Rect cell = CellOf(from, column, row);
       const Patch stored = StoredPart(sprite).Within(cell);
-      if (!stored.place.empty()) patches.Add({Mapped(stored.place, cell, CellOf(to, column, row)), stored.uv});
+      if (!stored.place.empty())
+        patches.Add({Mapped(stored.place, cell, CellOf(to, column, row)), stored.uv});
     }
   }
   return patches;
+}
+
+Patches Patches::Around(const Patch& patch, const Rect& core) {
+  Patches around;
+  const Vec2 edges[] = {patch.place.min, core.min, core.max, patch.place.max};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const Rect cell{{edges[column].x, edges[row].y}, {edges[column + 1].x, edges[row + 1].y}};
+      if ((row != 1 || column != 1) && !cell.empty()) around.Add(patch.Within(cell));
+    }
+  }
+  return around;
 }
 
 Patches Patches::Within(const Rect& bounds) const {

@@ -15,6 +15,8 @@ struct Patch {
     const Vec2 fraction = (point - place.min) / place.size();
     return uv.At({fraction.x, 1 - fraction.y});
   }
+  /// Where the part `within` of the texture shows; empty if it does not.
+  Rect PlaceOf(const Rect& within) const;
   /// The part of it that lies within `bounds`.
   Patch Within(const Rect& bounds) const;
 };
@@ -26,6 +28,9 @@ class Patches {
   static Patches Stretched(const Sprite& sprite, const Rect& place);
   /// Borders that do not fit shrink together and keep their proportions.
   static Patches Sliced(const Sprite& sprite, const Rect& place);
+
+  /// What is left of `patch` around `core`, which lies within it.
+  static Patches Around(const Patch& patch, const Rect& core);
 
   Patches Within(const Rect& bounds) const;
 

@@ -19,6 +19,8 @@ struct Sprite {
   Rect uv;              ///< Of `content` in the texture, 0 to 1 from the texture's top left corner.
   Insets border;        ///< The edges that nine-slicing keeps, in design units of the full size.
   bool opaque = false;  ///< No pixel lets anything through.
+  Rect solid,
+      hollow;  ///< Parts of `uv`, if any, in which no pixel lets anything through, and every pixel all.
 };
 
 }  // namespace engine

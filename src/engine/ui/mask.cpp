@@ -13,8 +13,8 @@ void Mask::Push(Painter& painter) {
   if (const Image* image = shape ? nullptr : object().GetComponent<Image>()) shape = image->sprite().get();
   const Rect& rect = object().rect();
   painter.PushClip(object().worldBounds());
-  painter.PushMask(shape ? shape->texture.get() : nullptr, shape ? Patches::Sliced(*shape, rect) : Patches::Plain(rect),
-                   object().localToWorld());
+  painter.PushMask(Brush::Of(shape, object().localToWorld()),
+                   shape ? Patches::Sliced(*shape, rect) : Patches::Plain(rect));
 }
 
 void Mask::Pop(Painter& painter) {

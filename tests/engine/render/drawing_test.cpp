@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/fx/image_effect.h"
 #include "engine/fx/line_renderer.h"
 #include "engine/render/texture.h"
@@ -26,14 +28,20 @@ class DrawingTest : public WorldTest {
     for (int y = 0; y < 40; ++y) {
       for (int x = 0; x < 40; ++x) {
         const bool middle = std::min(x, y) >= 10 && std::max(x, y) < 30;
-        pixels.SetPixel(x, y,
-                        name == "ring" ? Color::Hex(kWhite, !middle) : Color::Hex(y < 20 ? kBlue : kRed));
+        pixels.SetPixel(
+            x, y, name.starts_with("ring") ? Color::Hex(kWhite, !middle) : Color::Hex(y < 20 ? kBlue : kRed));
       }
     }
     const auto texture =
         Texture::FromEncoded(std::string(name), name == "broken" ? "junk" : pixels.EncodeToPng());
-    return std::make_shared<Sprite>(Sprite{
+    auto sprite = std::make_shared<Sprite>(Sprite{
         "", texture, Vec2(40), {Vec2(0), Vec2(40)}, {Vec2(0), Vec2(1)}, {10, 10, 10, 10}, name == "flag"});
+    if (name.starts_with("ring-")) sprite->border = {};
+    if (name == "ring-with-cores") {
+      sprite->solid = {{0.05f, 0.05f}, {0.95f, 0.2f}};
+      sprite->hollow = {Vec2(0.3f), Vec2(0.7f)};
+    }
+    return sprite;
   }
 
   /// Shows an object of 200 by 200 in the middle of the screen, in place of the one before.
@@ -59,6 +67,22 @@ class DrawingTest : public WorldTest {
  private:
   Ref<Object> _canvas;
 };
+
+TEST_F(DrawingTest, SolidAndHollowCoresChangeNoPixel) {
+  for (const char* layout :
+       {R"(<Object size="700,1200"><Image sprite="{}" type="simple" color="#00FF00"/></Object>)",
+        R"(<Object size="700,1200"><Image sprite="{}" alpha="0.5"/></Object>)",
+        R"(<Object size="700,1200"><Mask sprite="{}"/>
+                                  <Object anchor="fill"><Image sprite="flag"/></Object>
+                                  <Object size="300,1200"><Image color="#00FF0080"/></Object></Object>)"}) {
+    Show(fmt::format(fmt::runtime(layout), "ring-unsliced"));
+    const Bitmap plain = shot;
+    Show(fmt::format(fmt::runtime(layout), "ring-with-cores"));
+    EXPECT_TRUE(std::ranges::equal(plain.bytes(), shot.bytes(), [](int a, int b) {
+      return std::abs(a - b) <= 2;
+    })) << layout;
+  }
+}
 
 TEST_F(DrawingTest, ImagesClipsAndEffectsGiveTheRightPixels) {
   struct Probe {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/atlas/core.h"
 #include "content/atlas/fragments.h"
 #include "content/atlas/skyline.h"
 #include "content/base/parallel.h"
@@ -19,6 +20,7 @@ constexpr int kOnePageHeight = 30000;
 /// A sprite's edge pixels are repeated this far, so that filtering never reads a neighbour.
 constexpr int kPadding = 2;
 constexpr int kBackdropPixels = 300'000;
+constexpr double kLeastCoreShare = 0.15;
 constexpr double kPackingSlack = 1.15;
 
 /// Pixels to be stored, and where they lie in their sprite.
@@ -125,19 +127,39 @@ Image Paint(const Sheet& sheet) {
   return page;
 }
 
+/// Notes where a sprite is all solid and where it is all clear, which lets the game draw less.
+void DescribeCores(const Tile& tile, Element& sprite) {
+  for (const auto& [name, alpha] : {std::pair("solid", 0xFF), std::pair("hollow", 0)}) {
+    const PixelBox core = FindCore(tile.image, alpha);
+    if (core.width * core.height < kLeastCoreShare * tile.image.width() * tile.image.height()) continue;
+    Element& box = sprite.children.emplace_back(Element{name});
+    box.Set("x", tile.onPage.x + core.x)
+        .Set("y", tile.onPage.y + core.y)
+        .Set("w", core.width)
+        .Set("h", core.height);
+  }
+}
+
 Element Describe(const Tile& tile) {
   const SpriteSource& source = *tile.source;
   const int rows = source.drawing.PixelHeight();
   Element sprite{"sprite", {{"name", source.name}}};
   sprite.Set("width", source.size.x).Set("height", source.size.y);
   sprite.Set("columns", source.drawing.PixelWidth()).Set("rows", rows);
-  sprite.Set("x", tile.onPage.x).Set("y", tile.onPage.y).Set("w", tile.onPage.width).Set("h", tile.onPage.height);
+  sprite.Set("x", tile.onPage.x)
+      .Set("y", tile.onPage.y)
+      .Set("w", tile.onPage.width)
+      .Set("h", tile.onPage.height);
   sprite.Set("trimLeft", tile.left).Set("trimBottom", rows - tile.top - tile.onPage.height);
   if (source.cut == Cut::Sliced) {
     sprite.Set("left", source.border.left).Set("top", source.border.top);
     sprite.Set("right", source.border.right).Set("bottom", source.border.bottom);
   }
-  if (tile.image.IsOpaque()) sprite.Set("opaque", 1);
+  if (tile.image.IsOpaque()) {
+    sprite.Set("opaque", 1);
+  } else {
+    DescribeCores(tile, sprite);
+  }
   return sprite;
 }
 
@@ -153,7 +175,8 @@ AtlasLayout LayOutAtlas(const std::vector<SpriteSource>& sprites, Paging paging)
   Element index{"atlas"};
   for (const Sheet& sheet : Arrange(tiles, paging)) {
     const Image& image = layout.pages.emplace_back(AtlasLayout::Page{Paint(sheet), sheet.backdrop}).image;
-    Element& page = index.children.emplace_back(Element{"page"}).Set("w", image.width()).Set("h", image.height());
+    Element& page =
+        index.children.emplace_back(Element{"page"}).Set("w", image.width()).Set("h", image.height());
     for (const Tile* tile : sheet.tiles) page.children.push_back(Describe(*tile));
   }
   layout.index = index.ToXml();
