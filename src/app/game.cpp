@@ -70,7 +70,7 @@ void Game::Frame(double seconds, const std::function<void()>& draw) {
 
 void Game::SetPaused(bool paused) {
   if (std::exchange(_paused, paused) == paused) return;
-  Input::CancelTouch();
+  if (paused) Input::CancelTouch();
   _world.NotifyFocus(!paused);
   _world.NotifyPause(paused);
   FrameFiles::Commit();

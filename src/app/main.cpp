@@ -27,6 +27,7 @@ void RunFrames(Window& window, Game& game) {
     const auto now = Clock::now();
     game.Frame(Duration(now - std::exchange(last, now)).count(), draw);
     if (events.focused) game.SetPaused(!*events.focused);
+    AudioDevice::SetSuspended(game.paused());
     if (game.paused() && events.exposed) draw();
   }
 }
@@ -37,7 +38,7 @@ int Play(GameOptions options) {
   const AudioDevice loudspeaker;
   options.size = window.size();
   Game game(options);
-  window.SetIcon(*Resources::LoadSprite("home/icon"));
+  if (const auto icon = Resources::LoadSprite("home/icon")) window.SetIcon(*icon);
   RunFrames(window, game);
   return 0;
 }

@@ -21,6 +21,9 @@ engine::Vec2 ParseSize(const std::string& text) {
   return {width, height};
 }
 
+/// An empty name, as an unset shell variable leaves, must not fall back on the player's own save.
+std::string CheckFolder(const std::string& name) { return name.empty() ? "expected a folder" : ""; }
+
 std::string CheckAddress(const std::string& url) {
   return url.starts_with("http://") || url.starts_with("https://") ? "" : "expected an http or https address";
 }
@@ -29,7 +32,9 @@ std::string CheckAddress(const std::string& url) {
 
 void AddGameFlags(CLI::App& program, GameOptions& options) {
   program.set_version_flag("--version", std::string(engine::Application::version()));
-  program.add_option("--data", options.data, "The folder that holds the save")->type_name("DIR");
+  program.add_option("--data", options.data, "The folder that holds the save")
+      ->type_name("DIR")
+      ->check(CheckFolder);
   program
       .add_option_function<std::string>(
           "--size", [&](const std::string& text) { options.size = ParseSize(text); }, "The screen, in pixels")

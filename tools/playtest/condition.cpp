@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
 #include "engine/storage/prefs.h"
 #include "playtest/level_sight.h"
@@ -53,6 +54,7 @@ Condition ButtonReachable(const std::string& name) {
 }
 
 Condition PrefHolds(Words& words) {
+  if (!World::Exists()) throw Failure("the game has quit");
   const std::string key = words.Take();
   const auto value = [=] { return Prefs::GetString(key, std::to_string(Prefs::GetInt(key))); };
   const auto found = [=] { return Prefs::HasKey(key) ? value() : "nothing"; };

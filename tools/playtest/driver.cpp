@@ -63,7 +63,7 @@ Driver::Outcome Driver::Run(const std::string& line) {
     const std::string name = words.Take();
     if (!_commands.contains(name)) throw Failure("there is no command " + name);
     _commands[name](words, extras);
-    words.ExpectEnd();
+    words.ExpectAtMost(0);
   } catch (const std::exception& failure) {
     extras["why"] = failure.what();
   }
@@ -79,46 +79,65 @@ Driver::Outcome Driver::Run(const std::string& line) {
   return {answer["ok"], !errors.empty()};
 }
 
+void Driver::AddMove(const std::string& name, std::size_t mostWords, Command command) {
+  Add(name, [this, mostWords, command = std::move(command)](Words& words, Answer& answer) {
+    words.ExpectAtMost(mostWords);
+    if (!_session.running()) throw Failure("the game has quit");
+    command(words, answer);
+  });
+}
+
 void Driver::AddTouchCommands() {
-  Add("tap", [this](Words& words, Answer&) {
+  AddMove("tap", 2, [this](Words& words, Answer&) {
     if (words.size() == 2) return _session.Tap(TakePosition(words));
     const std::string name = words.Take();
     const auto position = _session.game().paused() ? std::nullopt : WhereToTap(name);
     if (!position) throw Failure("a finger cannot reach " + name);
     _session.Tap(*position);
   });
-  Add("down",
-      [this](Words& words, Answer&) { _session.Touch(TouchPhase::Began, _finger = TakePosition(words)); });
-  Add("move",
-      [this](Words& words, Answer&) { _session.Touch(TouchPhase::Moved, _finger = TakePosition(words)); });
-  Add("up", [this](Words&, Answer&) { _session.Touch(TouchPhase::Ended, _finger); });
-  Add("back", [this](Words&, Answer&) { _session.Back(); });
+  AddMove("down", 2, [this](Words& words, Answer&) {
+    _session.Touch(TouchPhase::Began, _finger = TakePosition(words));
+  });
+  AddMove("move", 2, [this](Words& words, Answer&) {
+    _session.Touch(TouchPhase::Moved, _finger = TakePosition(words));
+  });
+  AddMove("up", 0, [this](Words&, Answer&) { _session.Touch(TouchPhase::Ended, _finger); });
+  AddMove("back", 0, [this](Words&, Answer&) { _session.Back(); });
 }
 
 void Driver::AddClockCommands() {
-  Add("wait", [this](Words& words, Answer&) { _session.Wait(words.TakeNumber()); });
-  Add("pause", [this](Words&, Answer&) { _session.game().SetPaused(true); });
-  Add("resume", [this](Words&, Answer&) { _session.game().SetPaused(false); });
-  Add("clock", [](Words& words, Answer&) { Calendar::Jump(TimeSpan::FromSeconds(words.TakeNumber())); });
+  AddMove("wait", 1, [this](Words& words, Answer&) {
+    const double seconds = words.TakeNumber();
+    if (seconds < 0) throw Failure("expected seconds from 0");
+    _session.Wait(seconds);
+  });
+  AddMove("pause", 0, [this](Words&, Answer&) { _session.game().SetPaused(true); });
+  AddMove("resume", 0, [this](Words&, Answer&) { _session.game().SetPaused(false); });
+  AddMove("clock", 1,
+          [](Words& words, Answer&) { Calendar::Jump(TimeSpan::FromSeconds(words.TakeNumber())); });
 }
 
 void Driver::AddCheckCommands() {
   for (const auto& [name, limit] : {std::pair("expect", 0.0), std::pair("until", kUntilLimit)}) {
     Add(name, [this, limit = limit](Words& words, Answer&) {
       const Condition condition = Condition::Read(words);
+      words.ExpectAtMost(0);
       if (!_session.WaitUntil(condition.holds, limit)) throw Failure("found " + condition.found());
     });
   }
-  Add("look", [](Words&, Answer& answer) { Look(answer); });
-  Add("shot", [](Words& words, Answer&) {
+  AddMove("look", 0, [this](Words&, Answer& answer) {
+    Look(answer);
+    if (_session.game().paused()) answer["buttons"].clear();
+  });
+  AddMove("shot", 1, [](Words& words, Answer&) {
     Files::Write(std::filesystem::absolute(words.Take()), Window::ReadScreen().EncodeToPng());
   });
 }
 
 void Driver::AddPlayCommands() {
-  Add("swipe", [this](Words& words, Answer&) { Swipe(_session, words.Take()); });
-  Add("play", [this](Words& words, Answer&) { PlayLevels(_session, words.TakeCount()); });
-  Add("monkey", [this](Words& words, Answer&) { Monkey(_session, words.TakeCount()); });
+  AddMove("swipe", 1, [this](Words& words, Answer&) { Swipe(_session, words.Take()); });
+  AddMove("play", 1, [this](Words& words, Answer&) { PlayLevels(_session, words.TakeCount()); });
+  AddMove("monkey", 1, [this](Words& words, Answer&) { Monkey(_session, words.TakeCount()); });
 }
 
 }  // namespace playtest

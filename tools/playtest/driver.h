@@ -29,6 +29,9 @@ class Driver {
   Outcome Run(const std::string& line);
 
  private:
+  /// Adds a command that needs the game running. With more than `mostWords` after it, it fails before it
+  /// acts.
+  void AddMove(const std::string& name, std::size_t mostWords, Command command);
   void AddTouchCommands();
   void AddClockCommands();
   void AddCheckCommands();

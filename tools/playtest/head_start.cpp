@@ -1,12 +1,14 @@
 #include "playtest/head_start.h"
 
 #include "core/debug/debug_actions.h"
+#include "core/levels/level_util.h"
 #include "core/records/player_data.h"
 #include "engine/storage/prefs.h"
 #include "engine/time/calendar.h"
 #include "playtest/session.h"
 #include "story/quiz/quiz_guide_dialog.h"
 #include "story/quiz/quiz_info.h"
+#include "story/story_manager.h"
 
 namespace playtest {
 namespace {
@@ -51,8 +53,14 @@ void GiveHeadStart(int levelIndex) {
   PlayerData::settingInfo().isCCPAAccepted = true;
   LogInEarlier();
   DebugActions::JumpToLevel(levelIndex + 1);
-  for (const Tutorial& tutorial : kTutorials) PlayerData::guideInfo().*tutorial.isDone = levelIndex >= tutorial.levelsPassed;
+  for (const Tutorial& tutorial : kTutorials)
+    PlayerData::guideInfo().*tutorial.isDone = levelIndex >= tutorial.levelsPassed;
   if (PlayerData::guideInfo().isQuizGuideDone()) PassQuizTutorial();
+}
+
+int LevelCount() {
+  const int lastStory = StoryManager::kMaxStoryCount - 1;
+  return LevelUtil::GetTotalLevelCount(lastStory, LevelUtil::GetSectionCountInStory(lastStory) - 1);
 }
 
 }  // namespace playtest

@@ -6,4 +6,7 @@ namespace playtest {
 /// before it. Throws a `Failure` for a save that is not empty or a level that does not exist.
 void GiveHeadStart(int levelIndex);
 
+/// How many levels the game has.
+int LevelCount();
+
 }  // namespace playtest

@@ -27,11 +27,16 @@ DateTime ParseNow(const std::string& text) {
 void AddSessionFlags(CLI::App& program, SessionOptions& options) {
   AddGameFlags(program, options.game);
   program.add_option("--seed", options.game.seed, "Fixes chance (default 1)")->type_name("N");
-  program.add_option_function<std::string>(
-      "--now", [&](const std::string& text) { options.game.now = ParseNow(text); },
-      "Starts the calendar here");
-  program.add_option("--level", options.level, "Starts an empty data folder at this level, from 1")
-      ->check(CLI::PositiveNumber);
+  program
+      .add_option_function<std::string>(
+          "--now", [&](const std::string& text) { options.game.now = ParseNow(text); },
+          "Starts the calendar here")
+      ->type_name("\"YYYY-MM-DD HH:MM:SS\"");
+  program
+      .add_option("--level", options.level,
+                  "Starts an empty data folder at this level; one past the last has passed them all")
+      ->type_name("N")
+      ->check(CLI::Range(1, LevelCount() + 1));
 }
 
 Session::Session(SessionOptions options) : _listener([this](const LogMessage& message) { Hear(message); }) {

@@ -48,8 +48,8 @@ bool Words::Accept(const std::string& word) {
   return true;
 }
 
-void Words::ExpectEnd() const {
-  if (!empty()) throw Failure("did not expect " + _words.front());
+void Words::ExpectAtMost(std::size_t count) const {
+  if (size() > count) throw Failure("did not expect " + _words[count]);
 }
 
 }  // namespace playtest

@@ -19,7 +19,7 @@ class Words {
   int TakeCount();
   /// Takes the next word if it is `word`.
   bool Accept(const std::string& word);
-  void ExpectEnd() const;
+  void ExpectAtMost(std::size_t count) const;
 
  private:
   std::deque<std::string> _words;

@@ -46,6 +46,34 @@ bool OpenQuietly() {
   return opened;
 }
 
+/// The mixer does not tell which device it opened, but that is the only one. 0 if it has been unplugged.
+SDL_AudioDeviceID PlayingDevice() {
+  constexpr SDL_AudioDeviceID kMostDevices = 16;
+  for (SDL_AudioDeviceID device = 1; device <= kMostDevices; ++device) {
+    if (SDL_GetAudioDeviceStatus(device) == SDL_AUDIO_PLAYING) return device;
+  }
+  return 0;
+}
+
+/// Keeps the device still for as long as this exists. Pausing alone leaves its thread waking to write
+/// silence; the lock makes it sleep.
+class Suspension {
+ public:
+  Suspension() {
+    SDL_PauseAudioDevice(_device, SDL_TRUE);
+    SDL_LockAudioDevice(_device);
+  }
+  ~Suspension() {
+    SDL_UnlockAudioDevice(_device);
+    SDL_PauseAudioDevice(_device, SDL_FALSE);
+  }
+  Suspension(const Suspension&) = delete;
+  Suspension& operator=(const Suspension&) = delete;
+
+ private:
+  SDL_AudioDeviceID _device = PlayingDevice();
+};
+
 AudioDevice::Ticket NextTicket() {
   static std::uint64_t last = 0;
   return AudioDevice::Ticket{++last};
@@ -87,6 +115,11 @@ class AudioDevice::Mixer {
     _streamTicket = Ticket::None;
   }
 
+  void SetSuspended(bool suspended) {
+    if (!suspended) _suspension.reset();
+    if (suspended && !_suspension) _suspension.emplace();
+  }
+
   bool IsStream(Ticket ticket) const { return ticket != Ticket::None && ticket == _streamTicket; }
 
   std::optional<int> ChannelOf(Ticket ticket) const {
@@ -109,6 +142,7 @@ class AudioDevice::Mixer {
   AssetPtr<AudioClip> _streamedClip;
   Music _stream{nullptr, Mix_FreeMusic};
   Ticket _streamTicket = Ticket::None;
+  std::optional<Suspension> _suspension;
 };
 
 AudioDevice::AudioDevice() {
@@ -131,6 +165,10 @@ AudioDevice::~AudioDevice() {
 }
 
 bool AudioDevice::isOpen() { return _open != nullptr; }
+
+void AudioDevice::SetSuspended(bool suspended) {
+  if (_open) _open->SetSuspended(suspended);
+}
 
 AudioDevice::Ticket AudioDevice::Start(const AssetPtr<AudioClip>& clip, const Playing& playing) {
   if (!_open) return Ticket::None;

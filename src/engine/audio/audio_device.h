@@ -16,7 +16,8 @@ class AudioDevice {
 
   struct Playing {
     bool loop = false;
-    /// Decoded bit by bit as it plays, in place of the stream before. Otherwise decoded whole, once, and kept.
+    /// Decoded bit by bit as it plays, in place of the stream before. Otherwise decoded whole, once, and
+    /// kept.
     bool streamed = false;
     float gain = 1;
   };
@@ -27,6 +28,9 @@ class AudioDevice {
   AudioDevice& operator=(const AudioDevice&) = delete;
 
   static bool isOpen();
+  /// Halts the mixing thread, so that a paused game uses no processor time. What was playing goes on
+  /// afterwards.
+  static void SetSuspended(bool suspended);
 
   static Ticket Start(const AssetPtr<AudioClip>& clip, const Playing& playing);
   static void SetGain(Ticket ticket, float gain);

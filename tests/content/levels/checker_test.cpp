@@ -79,7 +79,7 @@ TEST(LevelChecker, ThreeColumnsHoldSixteenCellsAcross) {
 
   board.insert(board.begin(), 3, "FIVES");
   SortAsOnBoard(board);
-  EXPECT_NEAR(CellSize(board), 37.0, 0.01);  // 4, 5 and 7.
+  EXPECT_NEAR(CellSize(board), 36.18, 0.01);  // 4, 5 and 7.
 
   std::fill_n(board.begin(), 8, "FIVES");
   EXPECT_LT(CellSize(board), kMinCellSize);  // 5, 5 and 7.

@@ -36,7 +36,8 @@ AssetPtr<AudioClip> SteadyClip() {
   return std::make_shared<AudioClip>("steady", wav);
 }
 
-/// Has SDL write to a file what it would send to the loudspeaker. The parameter is whether clips are streamed.
+/// Has SDL write to a file what it would send to the loudspeaker. The parameter is whether clips are
+/// streamed.
 class AudioDeviceTest : public testing::TestWithParam<bool> {
  protected:
   AudioDeviceTest() {
@@ -44,9 +45,7 @@ class AudioDeviceTest : public testing::TestWithParam<bool> {
     setenv("SDL_DISKAUDIOFILE", _file.c_str(), 1);
     setenv("SDL_DISKAUDIODELAY", "1", 1);
   }
-  ~AudioDeviceTest() override {
-    unsetenv("SDL_AUDIODRIVER");
-  }
+  ~AudioDeviceTest() override { unsetenv("SDL_AUDIODRIVER"); }
 
   /// Some output from after all that was mixed so far.
   Samples Listen() const {
@@ -57,6 +56,13 @@ class AudioDeviceTest : public testing::TestWithParam<bool> {
     while (fs::file_size(_file) < start + bytes) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     std::ifstream(_file, std::ios::binary).seekg(start).read(reinterpret_cast<char*>(samples.data()), bytes);
     return samples;
+  }
+
+  /// The bytes put out in the time that some fifty buffers take.
+  std::size_t OutputInAWhile() const {
+    const std::size_t before = fs::file_size(_file);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    return fs::file_size(_file) - before;
   }
 
   AudioDevice::Ticket Loop() const {
@@ -84,6 +90,19 @@ TEST_P(AudioDeviceTest, LoopsWithoutAGapAndObeysOnlyTheCurrentTicket) {
   Loop();
   AudioDevice::Stop(first);
   EXPECT_THAT(Listen(), Each(kLevel));
+}
+
+TEST_P(AudioDeviceTest, WhileSuspendedItWritesNotEvenSilenceAndCanStillBeClosed) {
+  constexpr std::size_t kBytesUnderWay = 8192;
+  const AudioDevice device;
+  const auto ticket = Loop();
+  AudioDevice::SetSuspended(true);
+  AudioDevice::SetSuspended(true);
+  AudioDevice::SetGain(ticket, 0.5f);
+  EXPECT_LE(OutputInAWhile(), kBytesUnderWay);
+  AudioDevice::SetSuspended(false);
+  EXPECT_THAT(Listen(), Each(kLevel / 2));
+  AudioDevice::SetSuspended(true);
 }
 
 TEST_P(AudioDeviceTest, AMachineWithoutAudioIsSilent) {
