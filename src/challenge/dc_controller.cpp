@@ -100,6 +100,8 @@ bool DCController::CloseLastMonth() {
   if (!DCManager::instance().GetDCBean(last)) return false;
   dcTopMenu->ShowStoryBtn();
   menuController->ClearingLastMonthStar(last);
+  // The menu has read the loose stars and will fly their coins, which from here on no kill can lose.
+  DCEarnings::instance().CloseMonth();
   return true;
 }
 
@@ -138,6 +140,7 @@ void DCController::ShowDCQuiz() {
 
 void DCController::ShowClearingStar(int star) {
   if (star > 0) {
+    _lastStar = DCInfo::instance().GetMonthTotalStar(_month);
     starPanel->ShowAnimation(star);
     quizController->starBar->HideBar(star);
     status = CommonStatus::Ready;

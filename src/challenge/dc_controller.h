@@ -71,6 +71,8 @@ class DCController : public engine::Behaviour {
   void OnClearingStarFinish();
 
   int _month = 0;
+  /// The month's total before the day's stars were handed out.
+  int _lastStar = 0;
   bool _isInQuiz = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "core/levels/level_util.h"
 #include "framework/extensions/string_extension.h"
+#include "story/archive/archive_detail_controller.h"
 #include "story/story_manager.h"
 
 using namespace BaseFramework::StringExtension;
@@ -23,8 +24,8 @@ std::string StoryBean::GetVerseContent(int sectionIndex) const {
   return std::string(Trim(Replace(opened, "] ", "</size><indent=1.3em>")));
 }
 
-std::string StoryBean::GetStoryVerses(bool withTitle) const {
-  std::string text = withTitle ? GetStoryTitle() : "";
+std::string StoryBean::GetStoryVerses() const {
+  std::string text = ArchiveDetailController::GetInstance() ? "" : GetStoryTitle();
   std::set<std::string> shown;
   for (int section = 0; section < std::ssize(verses); ++section) {
     const auto [verse, isNew] = shown.insert(GetVerseContent(section));

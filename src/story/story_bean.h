@@ -21,7 +21,7 @@ struct StoryBean {
   /// With small numbers in the margin. Empty for a section that has no text.
   std::string GetVerseContent(int sectionIndex) const;
   /// Every distinct text on a new line, under the title unless the reader shows that elsewhere.
-  std::string GetStoryVerses(bool withTitle = true) const;
+  std::string GetStoryVerses() const;
   std::string GetSectionVerseTitle() const;
   std::string GetSectionVerse(int sectionIndex) const;
 };

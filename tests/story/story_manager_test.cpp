@@ -22,7 +22,6 @@ TEST(StoryBeanTest, MarksUpVerseNumbersAndShowsARepeatedTextOnce) {
   const StoryBean story{0, "Light", "", "Genesis 1", {" [1] In [a]beginning ", "[2] Dark", "[2] Dark"}};
   const std::string first = "<indent=0em><size=26>1</size><indent=1.3em>In <indent=0em><size=26>a]beginning";
   const std::string verses = "\n" + first + "\n<indent=0em><size=26>2</size><indent=1.3em>Dark";
-  EXPECT_EQ(story.GetStoryVerses(false), verses);
   EXPECT_EQ(story.GetStoryVerses(), story.GetStoryTitle() + verses);
   EXPECT_EQ(story.GetVerseContent(3) + story.GetVerseContent(-1), "");
 }

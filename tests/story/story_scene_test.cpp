@@ -11,6 +11,7 @@
 #include "story/chips/story_chip_item.h"
 #include "story/chips/story_detail_drag_guide.h"
 #include "story/detail/story_detail_controller.h"
+#include "story/detail/story_menu.h"
 #include "story/picture/story_content_panel.h"
 #include "story/story_manager.h"
 #include "story/story_progress.h"
@@ -18,6 +19,7 @@
 #include "story/verses/story_pass_dialog.h"
 #include "support/log_capture.h"
 #include "ui/dialogs/dialog_manager.h"
+#include "ui/messages/move_view.h"
 #include "ui/transition/scene_transition_manager.h"
 
 namespace {
@@ -62,7 +64,8 @@ TEST_F(StorySceneTest, AFinishedStoryShowsItsVersesAndReplaysSectionBySection) {
   picture.Replay(true, {});
   EXPECT_EQ(player.timeScale(), 1.5f);
   for (int step = 0; step < 600 && picture.isReplaying; ++step, Advance(0.1)) {
-    if (played.empty() || played.back() != player.CurrentAnimation()) played.emplace_back(player.CurrentAnimation());
+    if (played.empty() || played.back() != player.CurrentAnimation())
+      played.emplace_back(player.CurrentAnimation());
   }
   EXPECT_THAT(played, ElementsAre("show_0", "show_1", "show_2", "show_3", "loop_3"));
   EXPECT_EQ(player.timeScale(), 1);
@@ -111,8 +114,11 @@ TEST_F(StorySceneTest, ASectionsVersesLeadOnToTheNextChip) {
   scene().sectionVerseContent->SectionPassShowVerse(kStory, 0);
   Advance(2);
   EXPECT_THAT(scene().sectionVerseContent->storyText->PlainText(), testing::StartsWith("Genesis"));
+  const MoveView& playPanel = *scene().storyMenu->playPanelView;
+  EXPECT_EQ(playPanel.status, MoveView::Status::Out) << "Play would cover the continue button";
   Tap("next");
   Advance(3);
+  EXPECT_EQ(playPanel.status, MoveView::Status::In);
   EXPECT_EQ(scene().storyChipContent->firstItem()->state(), ChipState::Collecting);
   EXPECT_THAT(Events(), Contains("scr_fragment_pass click_btn_continue=frag_4_1"));
 }
@@ -128,7 +134,9 @@ TEST_F(StorySceneTest, TheDragGuideCarriesTheChipUpToThePicture) {
 TEST_F(StorySceneTest, ThePassDialogPaysTheReward) {
   Open(0, 0);
   StoryProgress::PassStory();
-  DialogManager::instance().Open<StoryPassDialog>("StoryPass", [](StoryPassDialog& dialog) { dialog.Init({0, 0}); });
+  DialogManager::instance().Open<StoryPassDialog>("StoryPass", [](StoryPassDialog& dialog) {
+    dialog.Init({0, 0});
+  });
   Advance(4);
   Tap("claim");
   Advance(3);

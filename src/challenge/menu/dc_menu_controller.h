@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/common_status.h"
 #include "engine/scene/behaviour.h"
 
 namespace QRN2::DC {
@@ -15,6 +16,8 @@ class DCMenuController : public engine::Behaviour {
   static inline engine::Ref<DCMenuController> instance;
 
   std::vector<engine::Ref<DCMenuPanel>> menuPanels;
+  /// Input is gated by the status of each panel, not by this one.
+  CommonStatus status = CommonStatus::Disable;
 
   DCMenuPanel& curMenuPanel() const;
   /// Shows last month, turns the stars of its unfinished picture into coins, and brings this month in.

@@ -5,7 +5,6 @@
 #include "challenge/dc_manager.h"
 #include "challenge/records/dc_earnings.h"
 #include "challenge/records/dc_info.h"
-#include "core/coins/coin_panel_manager.h"
 #include "core/const/analytics.h"
 #include "core/const/screens.h"
 #include "core/const/text_key.h"
@@ -47,8 +46,10 @@ struct Swell {
 constexpr Swell kFilledSwell{1.07f, 0.81f, 0.19f};
 constexpr Swell kGlowSwell{1.05f, 0.19f, 0.776f};
 
-Sequence Play(const Swell& swell, Object& object) {
+Sequence Play(const Swell& swell, Object& object, float delay, Callback<> onStart) {
   return Sequence(&object)
+      .AppendInterval(delay)
+      .AppendCallback(std::move(onStart))
       .Append(tween::Scale(object, swell.scale, swell.upSeconds))
       .Append(tween::Scale(object, 1.f, swell.downSeconds));
 }
@@ -118,34 +119,38 @@ Routine DCStoryPicItem::ClearingLastMonthStar() {
   const bool hasLooseStars = _state == State::Progress && _curStar > 0;
   if (_state == State::Finish) ShowAnimation2();
   if (hasLooseStars) {
-    CoinPanelManager::instance().AddCoin(_curStar * DCEarnings::kCoinsPerStar, starIcon->position(),
-                                         COMMON::DAILY_CHALLENGE);
-    DCInfo::instance().RemoveMonthTotalStar(_month, std::exchange(_curStar, 0));
+    DCController::FlyCoins(std::exchange(_curStar, 0) * DCEarnings::kCoinsPerStar, starIcon->position());
     ShowStars(kBarSeconds);
   }
   co_await Seconds(_state == State::Finish || hasLooseStars ? kLongTurnSeconds : kShortTurnSeconds);
 }
 
-void DCStoryPicItem::ShowAnimation1() {
+void DCStoryPicItem::ShowAnimation1(float delay, Callback<> onComplete) {
   const auto showEffects = [this](bool shown) {
     raysEffect->SetActive(shown);
     sparkEffect->SetActive(shown);
   };
-  showEffects(true);
-  Play(kFilledSwell, *progressPanel)
+  const auto end = [showEffects, onComplete] {
+    showEffects(false);
+    onComplete();
+  };
+  Play(kFilledSwell, *progressPanel, delay, {this, [showEffects] { showEffects(true); }})
       .AppendCallback({this, &DCStoryPicItem::ShowFinish})
       .AppendInterval(kRevealSeconds)
-      .OnComplete({this, [showEffects] { showEffects(false); }});
+      .OnComplete({this, end});
 }
 
-void DCStoryPicItem::ShowAnimation2() {
-  const auto rest = [this] {
+void DCStoryPicItem::ShowAnimation2(float delay, Callback<> onComplete) {
+  const auto glow = [this] {
+    ChangeCanvasSorting(picture, Layer::DEFAULT, kGlowingOrder);
+    glowEffect->SetActive(true);
+  };
+  const auto rest = [this, onComplete] {
     ComponentExtension::ChangeCanvasUnsorting(picture);
     glowEffect->SetActive(false);
+    onComplete();
   };
-  ChangeCanvasSorting(picture, Layer::DEFAULT, kGlowingOrder);
-  glowEffect->SetActive(true);
-  Play(kGlowSwell, *picture).OnComplete({this, rest});
+  Play(kGlowSwell, *picture, delay, {this, glow}).OnComplete({this, rest});
 }
 
 void DCStoryPicItem::ChangeToGuide(bool guide) {

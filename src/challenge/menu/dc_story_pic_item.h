@@ -30,7 +30,12 @@ class DCStoryPicItem : public engine::Behaviour {
   void AddStar(int starCount, engine::Callback<> action);
   /// Catches up with the month's stars: unlocks, or pays and turns into the picture.
   engine::Routine CheckStatus();
+  /// Flies the coins that `DCEarnings::CloseMonth` has put aside for its stars, or glows if it is finished.
   engine::Routine ClearingLastMonthStar();
+  /// The filled panel swells and gives way to the picture.
+  void ShowAnimation1(float delay = 0, engine::Callback<> onComplete = {});
+  /// The finished picture glows.
+  void ShowAnimation2(float delay = 0, engine::Callback<> onComplete = {});
   /// Lifts the panels over a tutorial's shade, or puts them back.
   void ChangeToGuide(bool guide);
   void OnClick();
@@ -40,10 +45,6 @@ class DCStoryPicItem : public engine::Behaviour {
  private:
   void Show(State state);
   void ShowStars(float seconds);
-  /// The filled panel swells and gives way to the picture.
-  void ShowAnimation1();
-  /// The finished picture glows.
-  void ShowAnimation2();
 
   int _month = 0;
   int _index = 0;

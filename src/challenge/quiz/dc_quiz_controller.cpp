@@ -1,12 +1,12 @@
 #include "challenge/quiz/dc_quiz_controller.h"
 
-#include "engine/input/input.h"
 #include "challenge/dc_controller.h"
 #include "challenge/dc_manager.h"
 #include "challenge/quiz/dc_prop_button.h"
 #include "challenge/quiz/dc_quiz_life_panel.h"
 #include "challenge/quiz/dc_quiz_panel.h"
 #include "challenge/quiz/dc_quiz_starbar.h"
+#include "challenge/quiz/dc_quiz_time_panel.h"
 #include "challenge/records/dc_earnings.h"
 #include "challenge/records/dc_info.h"
 #include "core/const/analytics.h"
@@ -14,6 +14,7 @@
 #include "core/const/screens.h"
 #include "core/records/player_data.h"
 #include "core/status_manager.h"
+#include "engine/input/input.h"
 #include "engine/storage/prefs.h"
 #include "engine/ui/selectable.h"
 #include "framework/text/format.h"
@@ -40,6 +41,9 @@ constexpr float kGuideDelaySeconds = 0.3f;
 constexpr float kVerdictSeconds = 0.5f;
 /// Lets the star bar fill after the day's last right answer.
 constexpr float kLastAnswerSeconds = 1;
+/// Kept for a question that is paused between running out and the clock's next tick: none at all would mean
+/// that it has been answered.
+constexpr float kLastMomentSeconds = 0.01f;
 
 bool IsTutorialDone() { return PlayerData::guideInfo().isDCGuideDone(); }
 
@@ -138,7 +142,7 @@ void DCQuizController::OnQuizShow() {
 
 void DCQuizController::OnQuizCorrect(Vec2 ansPos) {
   ++_progress.correctCount;
-  starBar->SetCorrectCount(_progress.correctCount, ansPos);
+  starBar->SetCorrectCount(_progress.correctCount, /*time=*/0, ansPos);
   RecordAnswer(DCQuizAnswerState::State::Correct, Name::SOUND_QUIZ_CORRECT,
                ACT_DAILY_CHALLENGE_QUIZ::FINISH_RIGHT);
   const float linger = _progress.IsFinished() ? kLastAnswerSeconds : 0;
@@ -214,9 +218,8 @@ void DCQuizController::OnRemoveClick() {
 }
 
 void DCQuizController::QuizPaused() {
-  const float left = quizPanel->PauseTimeDown();
-  if (left <= 0) return;
-  _progress.leftTime = left;
+  if (!quizPanel->timePanel->isTimeDowning()) return;
+  _progress.leftTime = std::max(quizPanel->PauseTimeDown(), kLastMomentSeconds);
   _progress.Save();
 }
 

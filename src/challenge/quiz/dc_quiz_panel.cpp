@@ -1,11 +1,11 @@
 #include "challenge/quiz/dc_quiz_panel.h"
 
-#include "engine/input/input.h"
 #include "challenge/quiz/dc_quiz_life_panel.h"
 #include "challenge/quiz/dc_quiz_qa_panel.h"
 #include "challenge/quiz/dc_quiz_time_panel.h"
 #include "challenge/records/dc_quiz_progress.h"
 #include "challenge/roll.h"
+#include "engine/input/input.h"
 #include "ui/dialogs/dialog_manager.h"
 
 using namespace engine;
@@ -18,7 +18,7 @@ DCQuizQAPanel* DCQuizPanel::curQAPanel() const {
   return _qaPanelIndex < 0 ? nullptr : qaPanels.at(_qaPanelIndex).get();
 }
 
-void DCQuizPanel::MoveIn() { Roll::In(object()); }
+void DCQuizPanel::MoveIn(Callback<> /*onMoveIn*/) { Roll::In(object()); }
 
 void DCQuizPanel::MoveOut(Callback<> onMoveOut) {
   Roll::Out(object(), Roll::Side::Right, std::move(onMoveOut));

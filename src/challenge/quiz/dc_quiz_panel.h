@@ -22,7 +22,8 @@ class DCQuizPanel : public engine::Behaviour {
   /// Null before the first question.
   DCQuizQAPanel* curQAPanel() const;
 
-  void MoveIn();
+  /// `onMoveIn` is not called: it is the question's arrival that counts, which `Refresh` reports.
+  void MoveIn(engine::Callback<> onMoveIn = {});
   void MoveOut(engine::Callback<> onMoveOut = {});
   /// Shows a question. Once it is in, `onMoveIn` runs and the countdown starts.
   void Refresh(const DCQuizBean& quizBean, const DCQuizProgress& progress, engine::Callback<> onMoveIn,

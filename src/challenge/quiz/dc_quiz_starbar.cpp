@@ -28,7 +28,7 @@ void DCQuizStarbar::MoveIn() {
 
 void DCQuizStarbar::MoveOut() { Roll::Out(object(), Roll::Side::Right); }
 
-void DCQuizStarbar::SetCorrectCount(int count, Vec2 ansPos) {
+void DCQuizStarbar::SetCorrectCount(int count, float /*time*/, Vec2 ansPos) {
   const int lastCount = std::exchange(_lastCount, count);
   if (count == lastCount) return;
   if (lastCount < 0 || count < lastCount) return ShowAtOnce(count);

@@ -20,8 +20,9 @@ class DCQuizStarbar : public engine::Behaviour {
 
   void MoveIn();
   void MoveOut();
-  /// The first call sets the bar up; a later one is a right answer, which flies in from `ansPos`.
-  void SetCorrectCount(int count, engine::Vec2 ansPos = {});
+  /// The first call sets the bar up; a later one is a right answer, which flies in from `ansPos`. The flight
+  /// keeps its own pace, whatever `time` says.
+  void SetCorrectCount(int count, float time = 0, engine::Vec2 ansPos = {});
   /// Leaves only the first `star` stars.
   void HideBar(int star);
   void HideStar(int index);

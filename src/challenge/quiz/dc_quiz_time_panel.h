@@ -9,6 +9,8 @@ class DCQuizTimePanel : public engine::Behaviour {
  public:
   engine::Ref<engine::Text> timeText;
 
+  bool isTimeDowning() const { return _isTimeDowning; }
+
   void ShowTime(double seconds);
   /// Does nothing while a countdown runs.
   void StartTimeDown(engine::Callback<> onFinish, float time);

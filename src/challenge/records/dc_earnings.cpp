@@ -70,4 +70,15 @@ int DCEarnings::Settle() {
   return coins;
 }
 
+int DCEarnings::CloseMonth() {
+  DCInfo& info = DCInfo::instance();
+  const int month = info.lastMonth();
+  const int picture = info.GetStoryIndex(month);
+  if (picture >= DCInfo::kPictureCount) return 0;
+
+  const int loose = info.GetCurStoryStar(month, picture);
+  info.RemoveMonthTotalStar(month, loose);
+  return Cached(loose * kCoinsPerStar);
+}
+
 }  // namespace QRN2::DC

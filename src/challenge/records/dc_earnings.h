@@ -31,6 +31,8 @@ class DCEarnings : public BaseFramework::Singleton<DCEarnings> {
   int ClaimPicture();
   /// All of the above until nothing is owed.
   int Settle();
+  /// Turns the stars of the month's unfinished picture into coins.
+  int CloseMonth();
 
  private:
   Stored<bool> _isDayOwed{"DCOwedDay"};

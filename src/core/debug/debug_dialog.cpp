@@ -98,6 +98,8 @@ void DebugDialog::InitButtons() {
   BindButton("btnClearRemoveAdsDialog", &DebugActions::ClearRemoveAdsDialog);
 }
 
+void DebugDialog::OnLevelChange(int level) { DebugActions::JumpToLevel(level); }
+
 void DebugDialog::InitSliders() {
   const auto bindCount = [this](std::string_view name, Stored<int>& count) {
     Find<SliderPlus>(name).Init(0, kMostCounted, {this, [&count](int value) { count = value; }}, count());
@@ -107,7 +109,7 @@ void DebugDialog::InitSliders() {
   Find<SliderPlus>("sldrABTest")
       .Init(0, kLastTestGroup, &ABTestManager::SetPlayerID, ABTestManager::GetPlayerID());
   Find<SliderPlus>("sldrLevel")
-      .Init(1, kLastLevel, &DebugActions::JumpToLevel, PlayerData::levelInfo().unlockIndex() + 1,
+      .Init(1, kLastLevel, &OnLevelChange, PlayerData::levelInfo().unlockIndex() + 1,
             {this, &DebugDialog::setLevelText});
   Find<SliderPlus>("sldrUserPay")
       .Init(

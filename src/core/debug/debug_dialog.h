@@ -6,12 +6,14 @@
 
 class SliderPlus;
 
-/// A tester's switches, reset buttons and sliders over the player's records. It finds each control by the name
-/// of its object below `controls`.
+/// A tester's switches, reset buttons and sliders over the player's records. It finds each control by the
+/// name of its object below `controls`.
 class DebugDialog : public BaseDialog {
  public:
   engine::Ref<engine::Object> controls;
 
+  /// Moves the player to that level, counted from 1.
+  static void OnLevelChange(int level);
   static int CoverStringToInt(std::string_view str);
 
   void Describe(engine::Fields& fields) override;

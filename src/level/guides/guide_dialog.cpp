@@ -3,6 +3,7 @@
 #include "core/const/analytics.h"
 #include "core/const/text_key.h"
 #include "core/levels/level_bean.h"
+#include "engine/ui/selectable.h"
 #include "framework/tasks/coroutine_task.h"
 #include "framework/text/localization.h"
 #include "level/board/word_content.h"
@@ -11,6 +12,7 @@
 #include "level/wheel/letter_content.h"
 #include "level/wheel/selected_panel.h"
 #include "ui/messages/move_view.h"
+#include "ui/messages/note_text_mask.h"
 
 using namespace BaseFramework;
 using Const::Analytics::DLG_GUIDE;
@@ -28,7 +30,15 @@ void GuideDialog::OnEnable() {
   AngelGuideDialog::OnEnable();
   if (std::exchange(_isFirstEnable, false)) return;
   if (!GameController::GetInstance()) return Close();
+  OnNextTap({this, &GuideDialog::OnNoteTap});
+  noteTextMask->tapBtn->object().SetActive(false);
   CoroutineTaskExtension::Delay(this, 0.f, &GuideDialog::StartGuide);
+}
+
+void GuideDialog::OnNoteTap() {
+  LevelAnalytics::LogGuideShown(DLG_GUIDE::CONNECT1);
+  noteTextMask->tapBtn->object().SetActive(false);
+  StartGuide();
 }
 
 void GuideDialog::StartGuide() {

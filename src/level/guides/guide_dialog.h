@@ -16,6 +16,7 @@ class GuideDialog : public AngelGuideDialog {
 
  private:
   void OnEnable() override;
+  void OnNoteTap();
   void StartGuide();
   void AskForWord(std::string_view textKey);
 

@@ -16,6 +16,7 @@ using namespace Const::Value;
 namespace {
 
 constexpr float kPreparedSeconds = 0.2f;
+constexpr float kAfterWordSeconds = 0.15f;
 constexpr float kApproachSeconds = 1, kStepSeconds = 1;
 
 bool IsFirstLevel() { return PlayerData::levelInfo().unlockIndex() == GUIDE_LEVEL_1; }
@@ -51,6 +52,12 @@ void WheelGuide::Check() {
     _waitGuideTask.Stop();
     _waitGuideTask = Invoke(GUIDE_CHECK_RE_TIME, {this, &WheelGuide::StartReGuide});
   }
+}
+
+void WheelGuide::CheckAfterWord() {
+  if (!IsFirstLevel()) return Check();
+  GuideStop();
+  _waitGuideTask = Invoke(kAfterWordSeconds, {this, &WheelGuide::Check});
 }
 
 Routine WheelGuide::OpenTutorial() {

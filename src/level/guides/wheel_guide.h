@@ -20,6 +20,8 @@ class WheelGuide : public engine::Behaviour {
   AnswerType CheckAnswer(const std::string& word);
   /// The wheel has come to rest: begins or resumes the tutorial, or starts waiting for the player to idle.
   void Check();
+  /// `Check` for a word just handed over, which the first level lets sink in for a moment.
+  void CheckAfterWord();
   /// Traces the first word still to be found, if the player is new enough.
   void StartReGuide();
   void GuideStop();

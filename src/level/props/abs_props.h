@@ -11,13 +11,15 @@
 class AbsProps : public engine::Referable {
  public:
   const std::string KEY_COUNT, KEY_COSTHALVE_START, KEY_COSTHALVE_DURATION;
+  const std::string KEY_CACHE_COUNT = KEY_COUNT + "_Cached";
+  const std::string KEY_COSTHALVE_CACHE_DURATION = KEY_COSTHALVE_DURATION + "_Cached";
   /// The full price, in coins.
   const int COST;
 
   /// Free uses and minutes of half price that are earned and have not landed yet. Whatever is flown or
   /// claimed goes through these, by `Grant` or by `Add` and `Take`.
-  RewardCache freeCache{KEY_COUNT + "_Cached", {this, &AbsProps::AddFreeCount}};
-  RewardCache costHalveCache{KEY_COSTHALVE_DURATION + "_Cached",
+  RewardCache freeCache{KEY_CACHE_COUNT, {this, &AbsProps::AddFreeCount}};
+  RewardCache costHalveCache{KEY_COSTHALVE_CACHE_DURATION,
                              {this, [this](int minutes, std::string_view) { AddCostHalveTime(minutes); }}};
 
   int freeCount() const { return _freeCount(); }

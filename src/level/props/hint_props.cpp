@@ -21,6 +21,10 @@ void HintProps::AddBuffDuration(float seconds) {
   OnHintBuffTimeAdd();
 }
 
+void HintProps::AddBuffFreeCount() {
+  if (!hasBuffFreeCount()) hasBuffFreeCount = true;
+}
+
 bool HintProps::CostBuffFreeCount() {
   if (!hasBuffFreeCount()) return false;
   hasBuffFreeCount = false;
@@ -32,7 +36,7 @@ void HintProps::UpdateBuff() {
   const engine::DateTime now = engine::Calendar::Now();
   if (now < _buffStartTime()) _buffStartTime = now;
   if (now < lastBuffFreeUseTime()) lastBuffFreeUseTime = now;
-  if (!hasBuffFreeCount() && BuffWaitLeft() <= 0) hasBuffFreeCount = true;
+  if (BuffWaitLeft() <= 0) AddBuffFreeCount();
 }
 
 float HintProps::BuffWaitLeft() const {

@@ -23,6 +23,8 @@ class HintProps : public AbsProps {
   bool IsInBuff() const;
   /// Starts a period in place of any other, with a free hint waiting.
   void AddBuffDuration(float seconds);
+  /// Lets a free hint wait, unless one does.
+  void AddBuffFreeCount();
   /// False when none is waiting.
   bool CostBuffFreeCount();
   /// Lets the next free hint wait once its time has come within the period. Time that the clock has been set

@@ -1,14 +1,14 @@
 #include "level/props/props_button.h"
 
-#include "level/props/hint_button.h"
-#include "level/props/stick_button.h"
-#include "level/screen/game_controller.h"
-#include "level/screen/menu_fit_panel.h"
 #include "engine/text/text.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/selectable.h"
 #include "framework/text/format.h"
 #include "level/props/abs_props.h"
+#include "level/props/hint_button.h"
+#include "level/props/stick_button.h"
+#include "level/screen/game_controller.h"
+#include "level/screen/menu_fit_panel.h"
 
 using namespace engine;
 using BaseFramework::Format;
@@ -53,7 +53,15 @@ void PropsButton::Refresh() {
   _freeBadge->SetActive(free > 0);
   _freeCountText->SetText(std::to_string(free));
   _costBadge->SetActive(free <= 0);
-  _costText->SetText(std::to_string(props().price()));
+  props().IsCostHalve() ? ShowCostHalve() : ShowNormal();
+}
+
+void PropsButton::ShowNormal() { ShowCost(props().COST); }
+
+void PropsButton::ShowCostHalve() { ShowCost(props().price()); }
+
+void PropsButton::ShowCost(int cost) {
+  _costText->SetText(std::to_string(cost));
   const std::string timer = TimerText();
   _costHalveBadge->SetActive(!timer.empty());
   _costHalveTimeText->SetText(timer);

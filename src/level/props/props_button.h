@@ -38,6 +38,10 @@ class PropsButton : public engine::Behaviour {
   void Refresh();
 
  private:
+  void ShowNormal();
+  void ShowCostHalve();
+  void ShowCost(int cost);
+
   engine::Ref<engine::Button> _button;
   engine::Ref<engine::Object> _flyFree, _costBadge, _costHalveBadge, _freeBadge;
   engine::Ref<engine::Text> _costText, _costHalveTimeText, _freeCountText;

@@ -166,7 +166,7 @@ void LetterContent::OnPointerUp() {
   _selectedPanel->StartRemoveAllDelayTask();
   _clearLineTask = Invoke(kLineClearDelay, {this, &LetterContent::ClearLine});
 
-  _guide->Check();
+  word.size() > 1 ? _guide->CheckAfterWord() : _guide->Check();
   if (_oneCharCheckCount == kTapsBeforeHelp) {
     _oneCharCheckCount = 0;
     _guide->StartReGuide();

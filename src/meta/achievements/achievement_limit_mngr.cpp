@@ -7,18 +7,22 @@
 namespace Achievement {
 
 bool AchievementLimitMngr::IsActivityOpen() {
- return ABTest::JsonExtension::GetBool(ABTest::ABTestManager::GetJObject("achievement_limited"), "isOpen", true);
+  return ABTest::JsonExtension::GetBool(ABTest::ABTestManager::GetJObject("achievement_limited"), "isOpen",
+                                        true);
 }
 
 bool AchievementLimitMngr::OnLoadData(const std::string& data) {
   QRN2::Config::AchievementLimitedWarpBean table;
   if (!table.ParseFromString(data)) return false;
-  if (!m_achieveLimitItems.empty()) return true;
+  if (m_achieveLimitItems.empty()) initAchievementItems(table);
+  return true;
+}
+
+void AchievementLimitMngr::initAchievementItems(const QRN2::Config::AchievementLimitedWarpBean& table) {
   for (const auto& row : table.achievementlimitedarray()) {
     if (!SummaryData::AcceptId(row.achieveid())) continue;
     m_achieveLimitItems.emplace_back(AchievementLimitItem::ParseFrom(row)).initFromUserData();
   }
-  return true;
 }
 
 int AchievementLimitMngr::GetAllAchievementLimit(std::vector<AchievementLimitItem*>& items) {
@@ -32,7 +36,8 @@ AchievementLimitItem* AchievementLimitMngr::GetAchievementItemById(std::string_v
   return found == m_achieveLimitItems.end() ? nullptr : &*found;
 }
 
-AchievementLimitSubTask* AchievementLimitMngr::GetAchievementItemBySubTaskId(std::string_view subTaskId) const {
+AchievementLimitSubTask* AchievementLimitMngr::GetAchievementItemBySubTaskId(
+    std::string_view subTaskId) const {
   for (const AchievementLimitItem& item : m_achieveLimitItems) {
     if (AchievementLimitSubTask* step = item.FindSubTask(subTaskId)) return step;
   }
@@ -46,7 +51,8 @@ int AchievementLimitMngr::GetCanClaimAchievementLimitCnt() const {
 int AchievementLimitMngr::OnAchievementLimitTaskEvent(GameTaskType taskType, AchievementLimitEventData data) {
   if (!IsActivityOpen()) return 0;
   int finished = 0;
-  for (AchievementLimitItem& item : m_achieveLimitItems) finished += item.OnEvent(taskType, data, mNewAchieveTasks);
+  for (AchievementLimitItem& item : m_achieveLimitItems)
+    finished += item.OnEvent(taskType, data, mNewAchieveTasks);
   return finished;
 }
 

@@ -7,10 +7,14 @@
 #include "meta/config/config_bytes_data_handler.h"
 #include "meta/tasks/game_task.h"
 
+namespace QRN2::Config {
+class AchievementLimitedWarpBean;
+}
+
 namespace Achievement {
 
-/// The table of limited activities, which the remote configuration can close as a whole. Pointers to activities
-/// and steps last as long as the manager.
+/// The table of limited activities, which the remote configuration can close as a whole. Pointers to
+/// activities and steps last as long as the manager.
 class AchievementLimitMngr : public BaseFramework::Singleton<AchievementLimitMngr>,
                              public ConfigBytesDataHandler,
                              public GameTask::NewlyFinished {
@@ -34,6 +38,8 @@ class AchievementLimitMngr : public BaseFramework::Singleton<AchievementLimitMng
   int OnAchievementLimitTaskEvent(GameTaskType taskType, AchievementLimitEventData data);
 
  private:
+  void initAchievementItems(const QRN2::Config::AchievementLimitedWarpBean& table);
+
   std::vector<AchievementLimitItem> m_achieveLimitItems;
 };
 

@@ -34,11 +34,14 @@ void AchievementMngr::LoadAchievementConfig(engine::Callback<> finish) {
 bool AchievementMngr::OnLoadData(const std::string& data) {
   QRN2::Config::AchievementWarpBean table;
   if (!table.ParseFromString(data)) return false;
-  if (!m_achieveItems.empty()) return true;
+  if (m_achieveItems.empty()) initAchievementItems(table);
+  return true;
+}
+
+void AchievementMngr::initAchievementItems(const QRN2::Config::AchievementWarpBean& table) {
   for (const auto& row : table.achievementarray()) {
     if (auto item = AchievementItem::ParseFrom(row)) m_achieveItems.emplace_back(*item).initFromUserData();
   }
-  return true;
 }
 
 int AchievementMngr::GetAllAchievement(std::vector<AchievementItem*>& items) {

@@ -6,6 +6,10 @@
 #include "meta/achievements/achievement_item.h"
 #include "meta/config/config_bytes_data_handler.h"
 
+namespace QRN2::Config {
+class AchievementWarpBean;
+}
+
 namespace Achievement {
 
 /// The table of achievements, all of which count every event. Pointers to them last as long as the manager.
@@ -31,6 +35,7 @@ class AchievementMngr : public BaseFramework::Singleton<AchievementMngr>,
   void ProcessOldVersion();
 
  private:
+  void initAchievementItems(const QRN2::Config::AchievementWarpBean& table);
   std::vector<AchievementItem*> TasksInPlay() override;
 
   std::vector<AchievementItem> m_achieveItems;

@@ -4,6 +4,7 @@
 #include "core/const/screens.h"
 #include "core/records/player_data.h"
 #include "core/status_manager.h"
+#include "engine/ui/selectable.h"
 #include "story/archive/archive_story_scroll_view.h"
 #include "story/archive/story_archive_list_panel.h"
 #include "story/story_analytics.h"
@@ -20,6 +21,7 @@ using namespace engine;
 
 namespace {
 
+constexpr float kArrowLockSeconds = 1;
 constexpr std::string_view kAtFirst = "This story is the first completed story.";
 constexpr std::string_view kAtLast = "This story is the last completed story.";
 
@@ -37,18 +39,28 @@ void ArchiveDetailController::Enter(int storyIndex, std::string_view pageTurn) {
 void ArchiveDetailController::Awake() {
   ArchiveScreen::Awake();
   MusicManager::instance().Play(Const::AssetBundle::Name::MUSIC_STORY_FULL);
+  EnableArrows(false);
+  Invoke(kArrowLockSeconds, {this, [this] { EnableArrows(true); }});
+}
+
+void ArchiveDetailController::EnableArrows(bool enable) {
+  for (const Ref<Object>& arrow : {leftBtnGo, rightBtnGo})
+    arrow->GetComponent<Button>()->set_interactable(enable);
 }
 
 void ArchiveDetailController::Ready() {
   ArchiveScreen::Ready();
+  EnableArrows(false);
   StoryInfo& progress = PlayerData::storyInfo();
   if (progress.currentStoryIndex == -1) progress.currentStoryIndex = progress.unlockStoryIndex();
   _storyBean = StoryManager::instance().GetStory(progress.currentStoryIndex);
-  AnalyticsUtil::LogEvent(StoryAnalytics::kReader, COMMON::SHOW_FROM, StatusManager::instance().archiveDetailShowFrom);
+  AnalyticsUtil::LogEvent(StoryAnalytics::kReader, COMMON::SHOW_FROM,
+                          StatusManager::instance().archiveDetailShowFrom);
   if (!_storyBean) return;
 
   Log(COMMON::SHOW);
-  InputScrollHelp::GetInstance()->SetLeftAndRightAction({this, [this] { OnSwipe(&ArchiveDetailController::ToLeft); }},
+  InputScrollHelp::GetInstance()->SetLeftAndRightAction(
+      {this, [this] { OnSwipe(&ArchiveDetailController::ToLeft); }},
       {this, [this] { OnSwipe(&ArchiveDetailController::ToRight); }});
   leftBtnGo->SetActive(_storyBean->index > 0);
   rightBtnGo->SetActive(!IsLast(*_storyBean));
@@ -75,6 +87,7 @@ void ArchiveDetailController::HideQuiz() { contentScrollView->UpdateQuiz(false);
 void ArchiveDetailController::ShowVerse() {
   _verseShowTime = Time::time();
   contentScrollView->ShowVerse(*_storyBean);
+  EnableArrows(true);
 }
 
 // A finger that scrolls the verses a little aslant, or moves over a dialog, does not mean to turn the page.
@@ -118,12 +131,14 @@ void ArchiveDetailController::Log(std::string_view action) const {
 
 void ArchiveDetailController::OnDestroy() {
   if (!_storyBean) return;
-  StoryAnalytics::LogReading(ACT_STORY_FINISHED_READ::NAME, LevelUtil::AnalyticsStoryName(_storyBean->index), _verseShowTime, quizDialogOpenTime);
+  StoryAnalytics::LogReading(ACT_STORY_FINISHED_READ::NAME, LevelUtil::AnalyticsStoryName(_storyBean->index),
+                             _verseShowTime, quizDialogOpenTime);
 }
 
 void ArchiveDetailController::Describe(Fields& fields) {
   ArchiveScreen::Describe(fields);
   fields("contentScrollView", contentScrollView)("levelStoryTitlePanel", levelStoryTitlePanel);
   fields("leftBtnGo", leftBtnGo)("rightBtnGo", rightBtnGo);
-  fields.Action("ToLeft", this, &ArchiveDetailController::ToLeft).Action("ToRight", this, &ArchiveDetailController::ToRight);
+  fields.Action("ToLeft", this, &ArchiveDetailController::ToLeft)
+      .Action("ToRight", this, &ArchiveDetailController::ToRight);
 }

@@ -6,8 +6,8 @@ class ArchiveStoryScrollView;
 class LevelStoryTitlePanel;
 struct StoryBean;
 
-/// Runs the scene "ArchiveDetail", the reader of one finished story: `StoryInfo::currentStoryIndex`. Paging loads
-/// the scene again.
+/// Runs the scene "ArchiveDetail", the reader of one finished story: `StoryInfo::currentStoryIndex`. Paging
+/// loads the scene again.
 class ArchiveDetailController : public ArchiveScreen {
  public:
   engine::Ref<ArchiveStoryScrollView> contentScrollView;
@@ -39,6 +39,7 @@ class ArchiveDetailController : public ArchiveScreen {
   void Awake() override;
   void OnDestroy() override;
   void GoBack(bool byKey) override;
+  void EnableArrows(bool enable);
   void OnSwipe(void (ArchiveDetailController::*page)());
   void Page(int step, std::string_view action, std::string_view pageTurn);
   void Log(std::string_view action) const;

@@ -18,6 +18,7 @@ using namespace engine;
 namespace {
 
 constexpr float kFadeSeconds = 0.5f;
+constexpr float kFrameGlowSeconds = 1.2f;
 
 ArchiveDetailController& Reader() { return *ArchiveDetailController::GetInstance(); }
 
@@ -30,14 +31,21 @@ void ArchiveStoryBoardPanel::Init(const StoryBean& storyBean, bool isComplete) {
 }
 
 void ArchiveStoryBoardPanel::CreateStoryContentPanel(int storyIndex, bool isCompleted) {
-  const int chips = isCompleted ? LevelUtil::GetSectionCountInStory(storyIndex) : StoryInfo::instance().unlockSectionIndex();
+  const int chips = isCompleted ? LevelUtil::GetSectionCountInStory(storyIndex)
+                                : StoryInfo::instance().unlockSectionIndex();
   missingNote->SetActive(!CreatePicture(storyIndex, chips));
   tween::Fade(*fadeGroup, 1, kFadeSeconds);
 }
 
 void ArchiveStoryBoardPanel::UpdateQuiz(bool show) { storyQuiz->UpdateQuizPanel(show); }
 
-void ArchiveStoryBoardPanel::OnFrameShown() { SoundManager::instance().Play(Const::AssetBundle::Name::SOUND_STORY_IMG_FULL); }
+void ArchiveStoryBoardPanel::OnFrameShown() {
+  frameAni->SetActive(true);
+  tween::Fade(frameAni->GetOrAddComponent<CanvasGroup>(), 0, kFrameGlowSeconds)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(Tween::kForever, LoopType::Yoyo);
+  SoundManager::instance().Play(Const::AssetBundle::Name::SOUND_STORY_IMG_FULL);
+}
 
 void ArchiveStoryBoardPanel::OnReplayBtnClick() {
   StoryAnalytics::LogStory(StoryAnalytics::kReader, "click_replay", StoryInfo::instance().currentStoryIndex);
@@ -60,5 +68,5 @@ void ArchiveStoryBoardPanel::SetStoryAnimScale(int value) {
 
 void ArchiveStoryBoardPanel::Describe(Fields& fields) {
   FramedPicture::Describe(fields);
-  fields("storyQuiz", storyQuiz)("fadeGroup", fadeGroup)("missingNote", missingNote);
+  fields("storyQuiz", storyQuiz)("frameAni", frameAni)("fadeGroup", fadeGroup)("missingNote", missingNote);
 }

@@ -13,6 +13,8 @@ struct StoryBean;
 class ArchiveStoryBoardPanel : public FramedPicture {
  public:
   engine::Ref<StoryQuiz> storyQuiz;
+  /// A glow that breathes round the frame once `DoShowFrame` has drawn it.
+  engine::Ref<engine::Object> frameAni;
   /// Fades in with the picture.
   engine::Ref<engine::CanvasGroup> fadeGroup;
   /// Stands in for the picture of a story whose pack is gone.

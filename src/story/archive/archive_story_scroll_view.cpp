@@ -15,15 +15,26 @@ constexpr float kLongestScrollSeconds = 0.5f;
 
 }  // namespace
 
-void ArchiveStoryScrollView::Init(const StoryBean& storyBean, bool isComplete) { storyBoardPanel->Init(storyBean, isComplete); }
+void ArchiveStoryScrollView::Start() {
+  scrollRect().onValueChanged.Add(this, [this](Vec2) {
+    if (scrollRect().content->anchoredPosition().y >= verseScrollDistanceThreshold)
+      _shouldVerseScrollEvent = false;
+  });
+}
+
+void ArchiveStoryScrollView::Init(const StoryBean& storyBean, bool isComplete) {
+  storyBoardPanel->Init(storyBean, isComplete);
+}
 
 void ArchiveStoryScrollView::UpdateQuiz(bool show) { storyBoardPanel->UpdateQuiz(show); }
 
-void ArchiveStoryScrollView::ShowFrame(bool ani) { ani ? storyBoardPanel->DoShowFrame() : storyBoardPanel->ShowFrame(); }
+void ArchiveStoryScrollView::ShowFrame(bool ani) {
+  ani ? storyBoardPanel->DoShowFrame() : storyBoardPanel->ShowFrame();
+}
 
 void ArchiveStoryScrollView::ShowVerse(const StoryBean& storyBean) {
   verseSheet->object().SetActive(true);
-  verseSheet->Show(storyBean.GetStoryVerses(/*withTitle=*/false));
+  verseSheet->Show(storyBean.GetStoryVerses());
   set_scrollEnable(true);
 }
 
@@ -44,4 +55,7 @@ void ArchiveStoryScrollView::AutoClickQuizBtn() {
   if (quiz.quizStatus() == QuizPanel::QuizStatus::Active) quiz.Onclick();
 }
 
-void ArchiveStoryScrollView::Describe(Fields& fields) { fields("storyBoardPanel", storyBoardPanel)("verseSheet", verseSheet); }
+void ArchiveStoryScrollView::Describe(Fields& fields) {
+  fields("storyBoardPanel", storyBoardPanel)("verseSheet", verseSheet);
+  fields("verseScrollDistanceThreshold", verseScrollDistanceThreshold);
+}

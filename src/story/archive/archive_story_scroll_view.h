@@ -11,6 +11,8 @@ class ArchiveStoryScrollView : public engine::Behaviour {
  public:
   engine::Ref<ArchiveStoryBoardPanel> storyBoardPanel;
   engine::Ref<VerseSheet> verseSheet;
+  /// How far down the page must go for the verses to count as scrolled.
+  float verseScrollDistanceThreshold = 100;
 
   void Init(const StoryBean& storyBean, bool isComplete);
   void UpdateQuiz(bool show);
@@ -28,5 +30,9 @@ class ArchiveStoryScrollView : public engine::Behaviour {
   void Describe(engine::Fields& fields) override;
 
  private:
+  void Start() override;
   engine::ScrollView& scrollRect() const { return *object().GetComponent<engine::ScrollView>(); }
+
+  /// Until the verses are first scrolled.
+  bool _shouldVerseScrollEvent = true;
 };

@@ -8,6 +8,7 @@
 #include "engine/storage/prefs.h"
 #include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "framework/native/system_info_util.h"
 #include "level/screen/game_controller.h"
 #include "resources/remote_res_download_manager.h"
 #include "story/chips/story_chip_content.h"
@@ -17,6 +18,10 @@
 #include "story/detail/story_menu.h"
 #include "story/detail/story_scroll_view.h"
 #include "story/picture/story_content_panel.h"
+#include "story/quiz/quiz_analytics.h"
+#include "story/quiz/quiz_guide_dialog.h"
+#include "story/quiz/quiz_panel.h"
+#include "story/quiz/story_quiz.h"
 #include "story/story_analytics.h"
 #include "story/story_info.h"
 #include "story/story_manager.h"
@@ -25,10 +30,6 @@
 #include "story/verses/story_verse_content.h"
 #include "ui/audio/music_manager.h"
 #include "ui/transition/scene_transition_manager.h"
-#include "story/quiz/quiz_guide_dialog.h"
-#include "story/quiz/quiz_analytics.h"
-#include "story/quiz/quiz_panel.h"
-#include "story/quiz/story_quiz.h"
 
 using namespace engine;
 using namespace Const::Analytics;
@@ -43,7 +44,7 @@ bool CameFrom(std::string_view place) { return StatusManager::instance().storySh
 
 void StoryDetailController::Awake() {
   _instance = this;
-  maskImg->set_color(maskNormalColor);
+  if (!BaseFramework::SystemInfoUtil::IsGpuSupportBlur()) maskImg->set_color(maskNormalColor);
 
   const StoryInfo& progress = StoryInfo::instance();
   _storyIndex = progress.currentStoryIndex;

@@ -40,6 +40,7 @@ class StoryDetailController : public engine::Behaviour {
   /// Empty when the story's pack did not load.
   engine::Ref<StoryContentPanel> storyContentPanel;
   engine::Ref<engine::Image> maskImg;
+  /// Replaces the mask's own look on a device too weak to blur.
   engine::Color maskNormalColor = engine::Color::Black().WithAlpha(0.65f);
 
   /// `Ready` once the scene is uncovered; `Enable` once a chip is placed or the title has been shown.

@@ -43,7 +43,9 @@ constexpr float kHintedWidth = 1.1f;
 constexpr float kNextQuestionDelay = 1, kGuideDelay = 1, kFanfareDelay = 0.2f;
 
 /// The tutorial has explained the bar, and has only its farewell left.
-bool IsTutorialOpenEnded() { return PlayerData::quizInfo().quizGuideStep() == QuizGuideDialog::kProgressStep; }
+bool IsTutorialOpenEnded() {
+  return PlayerData::quizInfo().quizGuideStep() == QuizGuideDialog::kProgressStep;
+}
 
 void LogOnceOnFirstDay(Stored<bool>& isLogged, std::string_view event) {
   if (!PlayerData::timeInfo().isFirstDay || isLogged()) return;
@@ -64,13 +66,15 @@ void RestoreScreen() {
 void AnnounceMedal() {
   SoundManager::instance().Play(Const::AssetBundle::Name::SOUND_MAP_QUIZ_MASTER);
   EventManager::instance().RegistEvent<QuizMedalEvent>([](const QuizMedalEvent&) {
-    if (!PlayerData::guideInfo().isQuizMasterGuideDone()) DialogManager::instance().Open(Const::Dialog::QUIZ_MASTER_GUIDE);
+    if (!PlayerData::guideInfo().isQuizMasterGuideDone())
+      DialogManager::instance().Open(Const::Dialog::QUIZ_MASTER_GUIDE);
   });
 }
 
 }  // namespace
 
-void QuizDialog::Init(QuizInfo::Record quizInfoBean, const QuizBean* quizBean, int unlockSectionIndex) {
+void QuizDialog::Init(QuizInfo::Record quizInfoBean, const QuizBean* quizBean, int /*storyIndex*/,
+                      int unlockSectionIndex) {
   _quizInfoBean = std::move(quizInfoBean);
   _quizBean = quizBean;
   _unLockSectionIndex = unlockSectionIndex;
@@ -87,7 +91,8 @@ void QuizDialog::Init(QuizInfo::Record quizInfoBean, const QuizBean* quizBean, i
   UpdateProgressBar(kFirstFillSeconds);
   DoStart();
 
-  _shouldGuide = quizBean->storyIndex == QuizGuideDialog::kStory && quizBean->unlockIndex == QuizGuideDialog::kChips && quizBean->isRelative;
+  _shouldGuide = quizBean->storyIndex == QuizGuideDialog::kStory &&
+                 quizBean->unlockIndex == QuizGuideDialog::kChips && quizBean->isRelative;
   if (_shouldGuide) Invoke(kGuideDelay, {this, &QuizDialog::GuideToAnswer});
 }
 
@@ -95,7 +100,8 @@ void QuizDialog::ShowMedal() {
   if (!_medalAnim) _medalAnim = QuizMedalManager::instance().GetQuizMedalPanel();
   if (!_medalAnim) return;
   _medalAnim->PlaceUnder(*medalNode);
-  _medalAnim->PlayAnimation(QuizMedalPanel::AnimType::HOLDON_MASTER, QuizMedalPanel::SkinOf(_quizBean->storyIndex), true);
+  _medalAnim->PlayAnimation(QuizMedalPanel::AnimType::HOLDON_MASTER,
+                            QuizMedalPanel::SkinOf(_quizBean->storyIndex), true);
 }
 
 void QuizDialog::DoStart() {
@@ -119,11 +125,13 @@ void QuizDialog::SetQuestionText(std::string_view text) {
 void QuizDialog::UpdateProgressBar(float during) {
   const int right = static_cast<int>(_quizInfoBean->rightIndexes.size());
   const int total = QuizManager::instance().GetQuizCount(_quizInfoBean->storyIndex);
-  progressBar->UpdateProgress(static_cast<float>(right) / std::max(total, 1), during, Localize(Const::TextKey::DLG_STORY_QUIZ_PROGRESS, right, total));
+  progressBar->UpdateProgress(static_cast<float>(right) / std::max(total, 1), during,
+                              Localize(Const::TextKey::DLG_STORY_QUIZ_PROGRESS, right, total));
 }
 
 void QuizDialog::LogQuestion(std::string_view action) const {
-  AnalyticsUtil::LogEvent(DLG_STORY_QUIZ::NAME, action, Format(COMMON::QUIZ_X_, _quizBean->storyIndex + 1, _quizBean->indexInStory + 1));
+  AnalyticsUtil::LogEvent(DLG_STORY_QUIZ::NAME, action,
+                          Format(COMMON::QUIZ_X_, _quizBean->storyIndex + 1, _quizBean->indexInStory + 1));
 }
 
 void QuizDialog::OnAnswerClickedHandler(QuizAnswerItem& item) {
@@ -174,7 +182,8 @@ void QuizDialog::PlayWrongAnimation(Callback<bool> completed) {
 void QuizDialog::UpdateQuiz() {
   const int story = _quizInfoBean->storyIndex;
   _quizInfoBean = PlayerData::quizInfo().GetQuizInfoByStoryIndex(story);
-  const QuizBean* next = _quizInfoBean->isComplete ? nullptr : _quizInfoBean->GetCurrentQuizBean(story, _unLockSectionIndex);
+  const QuizBean* next =
+      _quizInfoBean->isComplete ? nullptr : _quizInfoBean->GetCurrentQuizBean(story, _unLockSectionIndex);
   if (!next) return DoClose(true);
   _quizBean = next;
   _isAnswered = false;
@@ -189,7 +198,8 @@ void QuizDialog::DoClose(bool isRight) {
     EndTutorial("correct", Localize("dlg_quiz_guide_5"));
   } else if (IsTutorialOpenEnded()) {
     const int nextChipLevel = LevelUtil::GetTotalLevelCount(_quizInfoBean->storyIndex, _unLockSectionIndex);
-    EndTutorial("wrong", Localize(_isStoryFinish ? "dlg_quiz_guide_4_2" : "dlg_quiz_guide_4_1", nextChipLevel));
+    EndTutorial("wrong",
+                Localize(_isStoryFinish ? "dlg_quiz_guide_4_2" : "dlg_quiz_guide_4_1", nextChipLevel));
   }
   RestoreScreen();
 }
@@ -198,7 +208,8 @@ void QuizDialog::PresentMedal() const {
   StoryAnalytics::LogStory(DLG_QUIZ_MASTER::NAME, COMMON::SHOW, _quizInfoBean->storyIndex);
   AnalyticsUtil::LogEvent(DLG_QUIZ_MASTER::NAME, COMMON::SHOW_FROM, DLG_QUIZ_MASTER::QUIZ);
   QuestAchieveMessager::SendEvent(GameTasks::kQuizMedal);
-  DialogManager::instance().Open(Const::Dialog::QUIZ_MASTER, [](Dialog& medal) { medal.Invoke(kFanfareDelay, &AnnounceMedal); });
+  DialogManager::instance().Open(Const::Dialog::QUIZ_MASTER,
+                                 [](Dialog& medal) { medal.Invoke(kFanfareDelay, &AnnounceMedal); });
 }
 
 void QuizDialog::OnCloseClickedHandler() {
@@ -214,13 +225,13 @@ void QuizDialog::GuideToAnswer() {
   if (dialogStatus != UI::DialogStatus::Opened) return;
   closeByBack = false;
   QuizGuideDialog::Show({this, [this](QuizGuideDialog& guide) {
-    QuizAnswerItem& item = *answerItems[_quizBean->rightIndex];
-    guide.Step2(item.rewardStartPosition());
-    guide.Lift(angelAnimation->object(), QuizGuideDialog::kOverAll);
-    guide.Lift(*questionText->object().parent(), QuizGuideDialog::kOverGuide);
-    guide.Lift(item.object(), QuizGuideDialog::kOverGuide, /*takesTouches=*/true);
-    item.AppendListener({&guide, &QuizGuideDialog::Close});
-  }});
+                           QuizAnswerItem& item = *answerItems[_quizBean->rightIndex];
+                           guide.Step2(item.rewardStartPosition());
+                           guide.Lift(angelAnimation->object(), QuizGuideDialog::kOverAll);
+                           guide.Lift(*questionText->object().parent(), QuizGuideDialog::kOverGuide);
+                           guide.Lift(item.object(), QuizGuideDialog::kOverGuide, /*takesTouches=*/true);
+                           item.AppendListener({&guide, &QuizGuideDialog::Close});
+                         }});
 }
 
 void QuizDialog::GuideToProgress(Callback<> completed) {
@@ -229,18 +240,20 @@ void QuizDialog::GuideToProgress(Callback<> completed) {
     completed();
   };
   QuizGuideDialog::Show({this, [this, goOn](QuizGuideDialog& guide) {
-    guide.Step3(questionText->object().position());
-    guide.Lift(*progressBar->object().parent(), QuizGuideDialog::kOverNote);
-    guide.Lift(angelAnimation->object(), QuizGuideDialog::kOverNote);
-    angelAnimation->PlayAnimation(AniType::Introduce, AniType::Idle);
-    guide.OnClose({this, goOn});
-  }});
+                           guide.Step3(questionText->object().position());
+                           guide.Lift(*progressBar->object().parent(), QuizGuideDialog::kOverNote);
+                           guide.Lift(angelAnimation->object(), QuizGuideDialog::kOverNote);
+                           angelAnimation->PlayAnimation(AniType::Introduce, AniType::Idle);
+                           guide.OnClose({this, goOn});
+                         }});
 }
 
 void QuizDialog::EndTutorial(std::string_view outcome, std::string farewell) const {
   LogGuideStep(5, outcome);
-  QuizGuideDialog::Show(Callback<QuizGuideDialog&>::Unowned(
-      [farewell, isStoryFinish = _isStoryFinish](QuizGuideDialog& guide) { guide.Step4(farewell, isStoryFinish); }));
+  QuizGuideDialog::Show(
+      Callback<QuizGuideDialog&>::Unowned([farewell, isStoryFinish = _isStoryFinish](QuizGuideDialog& guide) {
+        guide.Step4(farewell, isStoryFinish);
+      }));
 }
 
 void QuizDialog::OnEnable() {

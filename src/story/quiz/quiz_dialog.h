@@ -26,8 +26,9 @@ class QuizDialog : public BaseDialog {
   engine::Ref<AngelAni> angelAnimation;
   engine::Ref<engine::Object> medalNode;
 
-  /// Asks `quizBean` first, of a player who holds `unlockSectionIndex` chips of the story.
-  void Init(QuizInfo::Record quizInfoBean, const QuizBean* quizBean, int unlockSectionIndex);
+  /// Asks `quizBean` first, of a player who holds `unlockSectionIndex` chips of the story. The story that
+  /// counts is the record's, not `storyIndex`.
+  void Init(QuizInfo::Record quizInfoBean, const QuizBean* quizBean, int storyIndex, int unlockSectionIndex);
   /// Null when it was opened without one.
   const QuizBean* question() const { return _quizBean; }
   bool isAnswered() const { return _isAnswered; }

@@ -41,7 +41,8 @@ bool IsOnCard() { return StoryArchiveController::GetInstance(); }
 
 int ChipsHeld(int storyIndex) {
   const StoryInfo& progress = PlayerData::storyInfo();
-  return storyIndex == progress.unlockStoryIndex() ? progress.unlockSectionIndex() : LevelUtil::GetSectionCountInStory(storyIndex);
+  return storyIndex == progress.unlockStoryIndex() ? progress.unlockSectionIndex()
+                                                   : LevelUtil::GetSectionCountInStory(storyIndex);
 }
 
 }  // namespace
@@ -53,7 +54,8 @@ void QuizPanel::Refresh(QuizStatus status, int countDownSeconds, int storyIndex)
   _storyIndex = storyIndex == -1 ? PlayerData::storyInfo().currentStoryIndex : storyIndex;
   _unLockSectionIndex = ChipsHeld(_storyIndex);
   _quizInfoBean = PlayerData::quizInfo().GetQuizInfoByStoryIndex(_storyIndex);
-  _quizBean = _quizInfoBean->isComplete ? nullptr : _quizInfoBean->GetCurrentQuizBean(_storyIndex, _unLockSectionIndex);
+  _quizBean = _quizInfoBean->isComplete ? nullptr
+                                        : _quizInfoBean->GetCurrentQuizBean(_storyIndex, _unLockSectionIndex);
   if (!_quizBean) return set_quizStatus(QuizStatus::Hide);
 
   if (!IsOnCard()) buttonEffect->object().set_localPosition(_quizBean->position + buttonEffPosOffet);
@@ -97,23 +99,31 @@ void QuizPanel::PopShow(float delay) {
 }
 
 void QuizPanel::Pop(float delay) {
-  tween::Scale(buttonEffect->object(), kSwollenScale, kPopSeconds).SetEase(Ease::OutSine).SetLoops(2, LoopType::Yoyo).SetDelay(delay);
+  tween::Scale(buttonEffect->object(), kSwollenScale, kPopSeconds)
+      .SetEase(Ease::OutSine)
+      .SetLoops(2, LoopType::Yoyo)
+      .SetDelay(delay);
 }
 
 void QuizPanel::ButtonAdditive(float delay) {
   if (!StatusManager::instance().isNeedQuizEffect) return;
   tween::Value(this, 0, 1, kFlashSeconds, [this](float factor) { buttonEffect->colorFactor = factor; })
-      .SetEase(Ease::InOutSine).SetLoops(2, LoopType::Yoyo).SetDelay(delay);
+      .SetEase(Ease::InOutSine)
+      .SetLoops(2, LoopType::Yoyo)
+      .SetDelay(delay);
 }
 
 void QuizPanel::Breathe(float delay) {
   tween::Scale(buttonEffect->object(), kSwollenScale, kBreathSeconds)
-      .SetEase(Ease::OutSine).SetLoops(Tween::kForever, LoopType::Yoyo).SetDelay(delay);
+      .SetEase(Ease::OutSine)
+      .SetLoops(Tween::kForever, LoopType::Yoyo)
+      .SetDelay(delay);
 }
 
 Routine QuizPanel::CountDownTime() {
   for (; _countDownSeconds > 0; --_countDownSeconds) {
-    timeText->SetText(Format("{0}:{1:00}", _countDownSeconds / kMinute % kMinute, _countDownSeconds % kMinute));
+    timeText->SetText(
+        Format("{0}:{1:00}", _countDownSeconds / kMinute % kMinute, _countDownSeconds % kMinute));
     co_await Seconds(1);
   }
   _countDown = {};
@@ -128,7 +138,8 @@ void QuizPanel::OnApplicationPause(bool paused) {
 
 void QuizPanel::BeginTutorialIfDue() {
   const StoryDetailController* scene = StoryDetailController::GetInstance();
-  const bool isDue = scene && _storyIndex == QuizGuideDialog::kStory && _unLockSectionIndex == QuizGuideDialog::kChips;
+  const bool isDue =
+      scene && _storyIndex == QuizGuideDialog::kStory && _unLockSectionIndex == QuizGuideDialog::kChips;
   if (!isDue || PlayerData::guideInfo().isQuizGuideDone() || std::exchange(_hasBegunTutorial, true)) return;
   scene->storyMenu->playPanelView->object().SetActive(false);
   button().set_enabled(false);
@@ -153,11 +164,12 @@ void QuizPanel::DoOnClick() {
 }
 
 void QuizPanel::OpenQuiz() {
-  if (!StatusManager::instance().isAutoClickQuziBtn) QuizAnalytics::LogOnPicture(SCR_STORY_PASS::CLICK_QUIZ_ACTIVATED, _storyIndex);
+  if (!StatusManager::instance().isAutoClickQuziBtn)
+    QuizAnalytics::LogOnPicture(SCR_STORY_PASS::CLICK_QUIZ_ACTIVATED, _storyIndex);
   if (InputScrollHelp* swipes = InputScrollHelp::GetInstance()) swipes->set_UseInput(false);
   const auto ask = [this](QuizDialog& dialog) {
     _currentQuizDialog = dialog;
-    dialog.Init(_quizInfoBean, _quizBean, _unLockSectionIndex);
+    dialog.Init(_quizInfoBean, _quizBean, _storyIndex, _unLockSectionIndex);
   };
   DialogManager::instance().Open<QuizDialog>(Const::Dialog::QUIZ, {this, ask});
 }
@@ -167,8 +179,10 @@ void QuizPanel::ShowWaitingTip() const {
   const int minutes = (_countDownSeconds + kMinute - 1) / kMinute;
   const bool isFinished = _storyIndex < PlayerData::storyInfo().unlockStoryIndex();
   const int nextChipLevel = LevelUtil::GetTotalLevelCount(_storyIndex, _unLockSectionIndex);
-  MessageManager::instance().ShowTopMessage(
-      isFinished ? Localize(DLG_STORY_QUIZ_TIP2, minutes) : Localize(DLG_STORY_QUIZ_TIP1, nextChipLevel, minutes), kTipSeconds);
+  MessageManager::instance().ShowTopMessage(isFinished
+                                                ? Localize(DLG_STORY_QUIZ_TIP2, minutes)
+                                                : Localize(DLG_STORY_QUIZ_TIP1, nextChipLevel, minutes),
+                                            kTipSeconds);
 }
 
 void QuizPanel::HideQuizWaittingTips() { MessageManager::instance().HideTop(); }

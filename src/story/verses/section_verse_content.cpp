@@ -50,6 +50,7 @@ void SectionVerseContent::SectionPassShowVerse(int storyIndex, int sectionIndex)
 void SectionVerseContent::ShowVerse() {
   const StoryBean* story = StoryManager::instance().GetStory(_storyIndex);
   StoryScene().storyChipContent->RefreshItem();
+  StoryScene().storyMenu->playPanelView->PlayOut();
   object().SetActive(true);
   storyText->SetText(story ? story->GetSectionVerse(_sectionIndex) : "");
   continueBtnText->SetText(BaseFramework::Localize(Const::TextKey::DLG_COMMON_BTN_CONTINUE));
@@ -79,6 +80,7 @@ void SectionVerseContent::ShowVerseAnimation(Callback<> finish) {
 void SectionVerseContent::SectionPassContinueClick() {
   object().SetActive(false);
   continueBtn->object().SetActive(false);
+  StoryScene().storyMenu->playPanelView->PlayIn();
   GotoNextSection();
 }
 
