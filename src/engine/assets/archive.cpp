@@ -62,7 +62,7 @@ Archive Archive::Open(const std::filesystem::path& file) {
 Archive Archive::FromBytes(std::string bytes) {
   zip_error_t error{};
   Archive archive;
-  archive._bytes = std::make_unique<const std::string>(std::move(bytes));
+  archive._bytes = std::make_shared<const std::string>(std::move(bytes));
   zip_source_t* source = zip_source_buffer_create(archive._bytes->data(), archive._bytes->size(), 0, &error);
   archive._zip = OpenSource(source, error, ZIP_RDONLY);
   return archive;

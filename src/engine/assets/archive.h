@@ -18,7 +18,8 @@ class AssetError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-/// A zip archive open for reading. Whatever is wrong with it is thrown as an `AssetError`.
+/// A zip archive open for reading, which its copies share. Whatever is wrong with it is thrown as an
+/// `AssetError`.
 class Archive {
  public:
   static Archive Open(const std::filesystem::path& file);
@@ -35,7 +36,7 @@ class Archive {
  private:
   Archive() = default;
 
-  std::unique_ptr<const std::string> _bytes;
+  std::shared_ptr<const std::string> _bytes;
   std::shared_ptr<zip> _zip;
 };
 

@@ -104,9 +104,9 @@ AssetPtr<Asset> Bundle::Decode(std::string_view folder, const std::string& name,
 
 std::shared_ptr<Texture> Bundle::LoadPage(const std::string& atlas, int page) const {
   const std::string entry = PageEntryOf(atlas, page);
-  std::optional<std::string> bytes = _archive.Read(entry);
-  if (!bytes) throw AssetError(entry + " is missing");
-  return Texture::FromEncoded(entry + " of " + _name, std::move(*bytes));
+  if (!_archive.Contains(entry)) throw AssetError(entry + " is missing");
+  return Texture::FromSource(entry + " of " + _name,
+                             [archive = _archive, entry] { return archive.Read(entry).value(); });
 }
 
 std::vector<std::string> Bundle::NamesIn(std::string_view folder) const {

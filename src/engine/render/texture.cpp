@@ -8,6 +8,12 @@ std::shared_ptr<Texture> Texture::FromEncoded(std::string name, std::string byte
   return std::make_shared<Texture>(std::move(name), std::move(bytes), 0);
 }
 
+std::shared_ptr<Texture> Texture::FromSource(std::string name, std::function<std::string()> read) {
+  auto texture = FromEncoded(std::move(name), {});
+  texture->_read = std::move(read);
+  return texture;
+}
+
 std::shared_ptr<Texture> Texture::Stencil(std::string name, int side) {
   return std::make_shared<Texture>(std::move(name), std::string(side * side, '\0'), side);
 }
