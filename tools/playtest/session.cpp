@@ -71,6 +71,11 @@ bool Session::WaitUntil(const std::function<bool()>& done, double limit) {
   return true;
 }
 
+void Session::SetFault(host::StandIn standIn, host::Fault fault) {
+  game().desktop().faults().Set(standIn, fault);
+  _backgroundStalled = false;
+}
+
 void Session::Touch(TouchPhase phase, Vec2 position) {
   if (!game().paused()) Input::PushTouch(phase, position);
   Step();

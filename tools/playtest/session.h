@@ -48,6 +48,9 @@ class Session {
   /// Steps until `done` holds. False when it still does not after `limit` seconds.
   bool WaitUntil(const std::function<bool()>& done, double limit);
 
+  /// The next frame waits for background work again, as the new fault may have let it go on.
+  void SetFault(host::StandIn standIn, host::Fault fault);
+
   /// Each takes one frame.
   void Touch(engine::TouchPhase phase, engine::Vec2 position);
   void Back();

@@ -78,8 +78,7 @@ void SetFault(Session& session, Words& words) {
       TakeChoice<host::StandIn>(words, {"server", "store", "ads", "analytics", "push", "device",
                                         "notifications", "opener", "locale", "assets"});
   const auto kind = TakeChoice<host::Fault::Kind>(words, {"none", "refuse", "fail", "stall", "late"});
-  session.game().desktop().faults().Set(standIn,
-                                        {kind, words.empty() ? 0 : static_cast<float>(words.TakeNumber())});
+  session.SetFault(standIn, {kind, words.empty() ? 0 : static_cast<float>(words.TakeNumber())});
 }
 
 void Store(Words& words) {
