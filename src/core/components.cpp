@@ -5,6 +5,10 @@
 #include "core/coins/coin_panel.h"
 #include "core/coins/coin_panel_manager.h"
 #include "core/coins/coin_text.h"
+#include "core/debug/debug_dialog.h"
+#include "core/debug/slider_plus.h"
+#include "core/debug/test_panel.h"
+#include "core/download/download_dialog.h"
 #include "core/film/filmhead_controller.h"
 #include "core/home/home_effects.h"
 #include "core/home/home_guide.h"
@@ -17,10 +21,6 @@
 #include "core/settings/setting_dialog.h"
 #include "core/startup/splash.h"
 #include "engine/scene/component_registry.h"
-#include "core/download/download_dialog.h"
-#include "core/debug/debug_dialog.h"
-#include "core/debug/slider_plus.h"
-#include "core/debug/test_panel.h"
 
 void RegisterCoreComponents() {
   namespace ComponentRegistry = engine::ComponentRegistry;
@@ -28,6 +28,7 @@ void RegisterCoreComponents() {
   ComponentRegistry::Add<CoinPanelManager, CoinPanel, CoinText, CoinFlyGroup, CoinFly>();
   ComponentRegistry::Add<LoadingController, HomeLoader, HomeGuide, LVContent, PlayButtonGuide>();
   ComponentRegistry::Add<LoadingContent, LoadingProgressEffect, HomeTitle, Drift>();
-  ComponentRegistry::Add<UserAgreementDialog, DownloadDialog, RateUsDialog, SettingDialog, SettingButton, SettingSwitchButton>();
+  ComponentRegistry::Add<UserAgreementDialog, DownloadDialog, RateUsDialog, SettingDialog, SettingButton,
+                         SettingSwitchButton>();
   ComponentRegistry::Add<DebugButton, DebugDialog, SliderPlus, SliderPlusCoin, Test>();
 }

@@ -13,7 +13,8 @@
 namespace host {
 
 /// The engine's player class, with the current activity and the opening of addresses.
-engine::bridge::Object PlayerClass(const std::string& packageName, engine::WorkQueue& uiThread, Launcher& launcher);
+engine::bridge::Object PlayerClass(const std::string& packageName, engine::WorkQueue& uiThread,
+                                   Launcher& launcher);
 /// "android.util.Log": lines on standard error.
 engine::bridge::Object LogClass();
 /// "com.lintora.util.LocaleUtil": the language and country of the user's environment.

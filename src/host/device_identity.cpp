@@ -25,7 +25,8 @@ Object DeviceIdentity::IdentifierClass() {
   return Definition("com.vornik.halden.quav.QuavHelper")
       .Method("init", [this](Object /*application*/, bool /*isDebug*/) { LoadOrMake(); })
       .Method("getUuid", [this] { return uuid(); })
-      .Method("generate", [this](string receiver) { Send(StandIn::DeviceId, receiver, "OnGenerate", _quav); });
+      .Method("generate",
+              [this](string receiver) { Send(StandIn::DeviceId, receiver, "OnGenerate", _quav); });
 }
 
 Object DeviceIdentity::PushClass() {

@@ -12,7 +12,8 @@ namespace host {
 /// messages come from `Deliver`, there being no server to send any. Main thread only.
 class DeviceIdentity {
  public:
-  DeviceIdentity(std::filesystem::path file, Dispatcher& dispatcher) : _file(std::move(file)), _dispatcher(dispatcher) {}
+  DeviceIdentity(std::filesystem::path file, Dispatcher& dispatcher)
+      : _file(std::move(file)), _dispatcher(dispatcher) {}
 
   engine::bridge::Object IdentifierClass();
   engine::bridge::Object PushClass();

@@ -21,7 +21,8 @@ void Dispatcher::BeginFrame() {
   std::erase_if(_waiting, [this](const Waiting& each) {
     using enum Fault::Kind;
     const Fault fault = _faults.Of(each.standIn);
-    if (fault.kind == Stall || (fault.kind == Late && realtimeSinceStartup() < each.since + fault.seconds)) return false;
+    if (fault.kind == Stall || (fault.kind == Late && realtimeSinceStartup() < each.since + fault.seconds))
+      return false;
     engine::Guarded([&] { each.request(fault.kind == Late ? None : fault.kind); });
     return true;
   });

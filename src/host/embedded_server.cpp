@@ -49,9 +49,7 @@ void SendHalf(const std::string& body, const char* type, httplib::Response& resp
 }  // namespace
 
 EmbeddedServer::EmbeddedServer(const fs::path& folder, Faults& faults)
-    : _folder(folder),
-      _faults(faults),
-      _server(std::make_unique<httplib::Server>()) {
+    : _folder(folder), _faults(faults), _server(std::make_unique<httplib::Server>()) {
   _server->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
   // The library's default lets other processes share the port.
   _server->set_socket_options([](socket_t) {});

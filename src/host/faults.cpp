@@ -28,7 +28,8 @@ Fault::Kind Faults::Await(StandIn standIn) const {
   _changed.wait(lock, [&] { return Find(standIn).kind != Stall; });
   const Fault fault = Find(standIn);
   if (fault.kind != Late) return fault.kind;
-  _changed.wait_for(lock, std::chrono::duration<float>(fault.seconds), [&] { return Find(standIn).kind != Late; });
+  _changed.wait_for(lock, std::chrono::duration<float>(fault.seconds),
+                    [&] { return Find(standIn).kind != Late; });
   return None;
 }
 

@@ -22,7 +22,8 @@ bool Spawn(Launcher::Command command) {
   arguments.push_back(nullptr);
   pid_t child = 0;
   if (const int error = posix_spawnp(&child, arguments[0], nullptr, nullptr, arguments.data(), environ)) {
-    engine::Console::Warning(fmt::format("cannot start {}: {}", command[0], std::generic_category().message(error)));
+    engine::Console::Warning(
+        fmt::format("cannot start {}: {}", command[0], std::generic_category().message(error)));
     return false;
   }
   // A browser may well outlive the game, so nothing waits for this thread.

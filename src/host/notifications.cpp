@@ -38,7 +38,8 @@ Notifications::Schedule Load(const std::filesystem::path& file) {
 }
 
 void Save(const std::filesystem::path& file, const Notifications::Schedule& schedule) {
-  engine::Files::TryWrite(file, nlohmann::json(schedule).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
+  engine::Files::TryWrite(
+      file, nlohmann::json(schedule).dump(2, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace
@@ -53,9 +54,11 @@ engine::bridge::Object Notifications::BridgeClass() {
   return engine::bridge::Definition("com.lintora.util.NotificationUtil")
       .Method("initContextInfo", [](engine::bridge::Object /*activity*/, std::string /*activityClass*/) {})
       .Method("setNotificationRepeating",
-              [this](std::int64_t triggerAt, std::int64_t interval, int type, std::string titles, std::string texts,
-                     std::string loopKey, int loopIndex) {
-                Edit([&](Schedule& all) { all[loopKey] = {triggerAt, interval, type, titles, texts, loopIndex}; });
+              [this](std::int64_t triggerAt, std::int64_t interval, int type, std::string titles,
+                     std::string texts, std::string loopKey, int loopIndex) {
+                Edit([&](Schedule& all) {
+                  all[loopKey] = {triggerAt, interval, type, titles, texts, loopIndex};
+                });
               })
       .Method("cancelNotification", [this] { Edit([](Schedule& all) { all.clear(); }); });
 }

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr std::array kAniNames{"",         "celebrate",  "conjure",   "greet", "grovel", "idle",   "idle_grovel",
-                               "idle_sky", "idle_stand", "introduce", "play",  "pray",   "stick1", "stick2",
-                               "smile",    "sad"};
+constexpr std::array kAniNames{
+    "",           "celebrate", "conjure", "greet", "grovel", "idle",   "idle_grovel", "idle_sky",
+    "idle_stand", "introduce", "play",    "pray",  "stick1", "stick2", "smile",       "sad"};
 
 }  // namespace
 

@@ -2,6 +2,14 @@
 
 #include "engine/scene/component_registry.h"
 #include "story/angel_ani.h"
+#include "story/archive/archive_button.h"
+#include "story/archive/archive_detail_controller.h"
+#include "story/archive/archive_story_board_panel.h"
+#include "story/archive/archive_story_scroll_view.h"
+#include "story/archive/story_archive_controller.h"
+#include "story/archive/story_archive_item.h"
+#include "story/archive/story_archive_list_panel.h"
+#include "story/archive/story_content.h"
 #include "story/chips/carousel_placement.h"
 #include "story/chips/lock_ani.h"
 #include "story/chips/story_chip_collect_item.h"
@@ -17,34 +25,27 @@
 #include "story/detail/story_menu.h"
 #include "story/detail/story_scroll_view.h"
 #include "story/picture/story_content_panel.h"
+#include "story/quiz/quiz_answer_item.h"
+#include "story/quiz/quiz_dialog.h"
+#include "story/quiz/quiz_guide_dialog.h"
+#include "story/quiz/quiz_master_dialog.h"
+#include "story/quiz/quiz_medal_panel.h"
+#include "story/quiz/quiz_panel.h"
+#include "story/quiz/story_quiz.h"
 #include "story/verses/level_story_title_panel.h"
 #include "story/verses/section_verse_content.h"
 #include "story/verses/story_gift.h"
 #include "story/verses/story_pass_dialog.h"
 #include "story/verses/story_verse_content.h"
 #include "story/verses/verse_sheet.h"
-#include "story/archive/archive_button.h"
-#include "story/archive/story_archive_item.h"
-#include "story/archive/story_content.h"
-#include "story/archive/story_archive_controller.h"
-#include "story/archive/archive_story_board_panel.h"
-#include "story/archive/archive_detail_controller.h"
-#include "story/archive/story_archive_list_panel.h"
-#include "story/archive/archive_story_scroll_view.h"
-#include "story/quiz/quiz_medal_panel.h"
-#include "story/quiz/quiz_master_dialog.h"
-#include "story/quiz/quiz_guide_dialog.h"
-#include "story/quiz/quiz_answer_item.h"
-#include "story/quiz/quiz_dialog.h"
-#include "story/quiz/quiz_panel.h"
-#include "story/quiz/story_quiz.h"
 
 using namespace QRN2::StoryDetail;
 using engine::ComponentRegistry::Add;
 
 void RegisterStoryComponents() {
   Add<AngelAni, StoryContentPanel, StoryContentImgSwitch>();
-  Add<StoryDetailController, StoryMenu, StoryDetailTitle, StoryDetailReturnBtn, StoryScrollView, StoryBoardPanel>();
+  Add<StoryDetailController, StoryMenu, StoryDetailTitle, StoryDetailReturnBtn, StoryScrollView,
+      StoryBoardPanel>();
   Add<StoryChipContent, StoryChipLine, StoryChipContentPosFix, StoryGiftBoxItem, StoryDetailDragGuide>();
   Add<StoryChipItem, StoryChipImg, StoryChipCollectItem, LockAni>();
   Add<VerseSheet, StoryVerseContent, SectionVerseContent, StoryGift, StoryPassDialog, LevelStoryTitlePanel>();

@@ -9,11 +9,11 @@
 #include "engine/scene/template.h"
 #include "framework/log.h"
 #include "framework/settings/app_setting.h"
+#include "framework/tasks/timed_load.h"
 #include "resources/pack_fetch.h"
 #include "services/analytics/analytics_util.h"
 #include "story/story_info.h"
 #include "ui/messages/message_manager.h"
-#include "framework/tasks/timed_load.h"
 
 using namespace engine;
 using namespace BaseFramework;
@@ -71,7 +71,8 @@ void StoryManager::LoadStoryByIndex(int index, Callback<> finish) {
 }
 
 Routine StoryManager::LoadStoryByIndex(int index) {
-  return TimedLoad(LogTag::Of(this), {this, [this, index](Callback<> finish) { LoadStoryByIndex(index, finish); }});
+  return TimedLoad(LogTag::Of(this),
+                   {this, [this, index](Callback<> finish) { LoadStoryByIndex(index, finish); }});
 }
 
 void StoryManager::LoadStoryConfig(Callback<> finish) {

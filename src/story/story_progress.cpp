@@ -21,7 +21,8 @@ void SetPendingCoins(int coins) {
 
 bool IsChipWaiting(const Level& level) {
   const StoryInfo& story = StoryInfo::instance();
-  if (level.storyIndex == story.unlockStoryIndex()) return story.unlockSectionIndex() < level.sectionIndexInStory;
+  if (level.storyIndex == story.unlockStoryIndex())
+    return story.unlockSectionIndex() < level.sectionIndexInStory;
   return level.storyIndex == story.unlockStoryIndex() + 1 && level.sectionIndexInStory == 0;
 }
 

@@ -15,7 +15,9 @@ using namespace engine;
 using namespace QRN2::DC;
 
 std::string Table(const char* kind, int month) {
-  return Files::Read(DataFolder::programPath() / BaseFramework::Format("tables/DC_{0}_{1:D2}.tsv", kind, month)).value();
+  return Files::Read(DataFolder::programPath() /
+                     BaseFramework::Format("tables/DC_{0}_{1:D2}.tsv", kind, month))
+      .value();
 }
 
 using DCContentTest = HostedTest;

@@ -3,8 +3,8 @@
 #include "challenge/records/dc_quiz_answer_state_info.h"
 #include "core/records/coin_info.h"
 #include "engine/storage/frame_files.h"
-#include "hosted/hosted_test.h"
 #include "framework/event_manager.h"
+#include "hosted/hosted_test.h"
 #include "meta/tasks/quest_achieve_messager.h"
 
 namespace {
@@ -95,7 +95,8 @@ TEST_F(DCRecordsTest, ADayIsPaidOnceWhereverTheGameEnds) {
   int questEvents = 0;
   const auto restart = [&] {
     Restart();
-    BaseFramework::EventManager::instance().RegistEvent<EventQuestAchieveMessage>(this, [&](const auto&) { ++questEvents; });
+    BaseFramework::EventManager::instance().RegistEvent<EventQuestAchieveMessage>(
+        this, [&](const auto&) { ++questEvents; });
   };
   restart();
   for (const Case& each : {Case{0, 0, 0}, {3, 60, 1}, {49, 810, 1}, {50, 15, 0}}) {

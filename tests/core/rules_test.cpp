@@ -18,7 +18,8 @@ using namespace engine;
 using RulesTest = WorldTest;
 
 void ParseLevels(const std::string& json) {
-  LevelManager::instance().Parse(std::make_shared<TextAsset>("levels", BaseFramework::RijndaelCryptUtil::Encrypt(json)));
+  LevelManager::instance().Parse(
+      std::make_shared<TextAsset>("levels", BaseFramework::RijndaelCryptUtil::Encrypt(json)));
 }
 
 TEST_F(RulesTest, EventsAreNamedAfterTheirClasses) {
@@ -27,9 +28,11 @@ TEST_F(RulesTest, EventsAreNamedAfterTheirClasses) {
 }
 
 TEST_F(RulesTest, LevelsSplitIntoStoriesAndSections) {
-  const std::pair<int, const char*> labels[] = {{0, "lv_1_1_1"}, {3, "lv_1_2_2"}, {4, "lv_2_1_1"}, {207, "lv_9_6_8"},
-                                                {208, "lv_10_1_1"}, {255, "lv_10_6_8"}, {256, "lv_11_1_1"}};
-  for (const auto& [index, label] : labels) EXPECT_EQ(LevelUtil::AanlyticsLevelName(LevelUtil::GetLevelStructInfo(index)), label);
+  const std::pair<int, const char*> labels[] = {{0, "lv_1_1_1"},   {3, "lv_1_2_2"},    {4, "lv_2_1_1"},
+                                                {207, "lv_9_6_8"}, {208, "lv_10_1_1"}, {255, "lv_10_6_8"},
+                                                {256, "lv_11_1_1"}};
+  for (const auto& [index, label] : labels)
+    EXPECT_EQ(LevelUtil::AanlyticsLevelName(LevelUtil::GetLevelStructInfo(index)), label);
   EXPECT_EQ(LevelUtil::GetTotalLevelCount(1, 1), 12);
   EXPECT_EQ(LevelUtil::GetTotalLevelCount(8, 5), 208);
   EXPECT_EQ(LevelUtil::GetStoryIndexByLevelIndex(-1), -1);
@@ -60,13 +63,15 @@ TEST_F(RulesTest, TheCatalogueOrdersAndCountsWords) {
 TEST_F(RulesTest, ADamagedCatalogueLeavesNoLevels) {
   LevelManager::instance().Parse(nullptr);
   LevelManager::instance().Parse(std::make_shared<TextAsset>("levels", "not enciphered"));
-  for (const char* json : {"[", "{}", R"([{"index":0,"letters":"AT","answers":["AT"]},{"index":"one"}])"}) ParseLevels(json);
+  for (const char* json : {"[", "{}", R"([{"index":0,"letters":"AT","answers":["AT"]},{"index":"one"}])"})
+    ParseLevels(json);
   EXPECT_EQ(LevelManager::instance().levelCount(), 0);
 }
 
 TEST_F(RulesTest, TheDrawIncludesTheTotal) {
   RewardTable table;
-  for (const int weight : {3, 0, 2}) table.push_back(std::make_shared<RewardBean>(table.size(), RewardType::Coin, 1, weight, 1));
+  for (const int weight : {3, 0, 2})
+    table.push_back(std::make_shared<RewardBean>(table.size(), RewardType::Coin, 1, weight, 1));
   Random::Seed(1);
   std::array<int, 3> wins{};
   for (int draw = 0; draw < 6000; ++draw) ++wins.at(RewardBeanUtil::RandomReward(table)->index());
@@ -79,7 +84,8 @@ TEST_F(RulesTest, VideoPrizesAreDrawnOnlyWhenAVideoCanBeShown) {
   Random::Seed(1);
   for (const bool canShowVideo : {false, true}) {
     std::set<int> drawn;
-    for (int draw = 0; draw < 500; ++draw) drawn.insert(RewardBeanUtil::GameRandomReward(canShowVideo)->index());
+    for (int draw = 0; draw < 500; ++draw)
+      drawn.insert(RewardBeanUtil::GameRandomReward(canShowVideo)->index());
     EXPECT_THAT(drawn, SizeIs(canShowVideo ? 6 : 4));
   }
 }
@@ -106,9 +112,18 @@ TEST_F(RulesTest, OldSavesAreRenumberedOnce) {
     int before, after;
     bool boardKept;
   };
-  for (const Case& each : {Case{"1.6.5", 20, 19, false}, {"", 0, 0, true}, {"", 13, 13, true}, {"", 15, 13, false},
-                           {"", 16, 14, true}, {"", 52, 38, true}, {"", 58, 43, false}, {"", 211, 157, false},
-                           {"", 300, 246, true}, {"1.9.0", 1, 1, true}, {"1.9.0", 2, 4, true}, {"1.10", 20, 20, true}}) {
+  for (const Case& each : {Case{"1.6.5", 20, 19, false},
+                           {"", 0, 0, true},
+                           {"", 13, 13, true},
+                           {"", 15, 13, false},
+                           {"", 16, 14, true},
+                           {"", 52, 38, true},
+                           {"", 58, 43, false},
+                           {"", 211, 157, false},
+                           {"", 300, 246, true},
+                           {"1.9.0", 1, 1, true},
+                           {"1.9.0", 2, 4, true},
+                           {"1.10", 20, 20, true}}) {
     SCOPED_TRACE(std::string(each.version) + " at " + std::to_string(each.before));
     Prefs::DeleteAll();
     Prefs::SetString("AppVersion", each.version);

@@ -53,7 +53,8 @@ TEST_F(Managers, TheFirstSceneManagerWinsUntilItIsDestroyed) {
   first.Dispose();
   Step();
   EXPECT_EQ(Conductor::instance().object().name(), "Conductor_Singleton");
-  EXPECT_THAT(warnings.lines(), ElementsAre("[Tessel-Conductor]  auto add component flag dont destroy on load!"));
+  EXPECT_THAT(warnings.lines(),
+              ElementsAre("[Tessel-Conductor]  auto add component flag dont destroy on load!"));
 }
 
 TEST_F(Managers, LogTagsItsOwnersAndHeedsTheLevel) {
@@ -113,7 +114,10 @@ TEST_F(Managers, EventListenersChangeBetweenDispatchesAndLeaveWithTheirOwners) {
   for (int i = 0; i < 3; ++i) events.DispatchEvent(Ping());
   other.reset();
   events.DispatchEvent(Ping());
-  EXPECT_EQ(trace, "abc" "ab" "b");
+  EXPECT_EQ(trace,
+            "abc"
+            "ab"
+            "b");
 }
 
 TEST_F(Managers, APoolParksWhatItKeepsAndDestroysWhatItCannot) {

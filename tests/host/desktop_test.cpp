@@ -28,8 +28,10 @@ class DesktopTest : public testing::Test {
   ~DesktopTest() override { engine::RunShutdownActions(); }
 
   void Restart(bool offline = false) {
-    desktop.emplace(DesktopOptions{
-        .offline = offline, .headless = true, .cdnFolder = folder / "cdn", .assetsFolder = folder / "assets"});
+    desktop.emplace(DesktopOptions{.offline = offline,
+                                   .headless = true,
+                                   .cdnFolder = folder / "cdn",
+                                   .assetsFolder = folder / "assets"});
   }
 
   static engine::HttpResponse Get(const std::string& path, engine::HttpHeaders headers = {}) {
@@ -52,7 +54,8 @@ TEST_F(DesktopTest, TheServerServesRangesOfItsFolderAndNothingElse) {
     EXPECT_EQ(reply.status, status) << range;
     EXPECT_EQ(reply.body, body) << range;
   }
-  for (const std::string& path : {"/" + (folder / "cdn-secret").string(), {"/..%2fcdn-secret"}, {"/link"}, {"/a"}}) {
+  for (const std::string& path :
+       {"/" + (folder / "cdn-secret").string(), {"/..%2fcdn-secret"}, {"/link"}, {"/a"}}) {
     EXPECT_EQ(Get(path).status, 404) << path;
   }
   desktop->faults().Set(StandIn::Server, {Fault::Kind::Refuse});
@@ -73,9 +76,11 @@ TEST_F(DesktopTest, OpensOnlyAddressesAndEncodesMail) {
   EXPECT_FALSE(ShareUtil::ShareImage("picture.png"));
   desktop->faults().Set(StandIn::Opener, {Fault::Kind::Fail});
   EXPECT_THROW(engine::bridge::OpenUrl("https://example.org"), engine::bridge::Error);
-  EXPECT_THAT(desktop->launcher().launched(),
-              ElementsAre(ElementsAre("xdg-open", "mailto:help@example.org?subject=Q%26A%3F&body=a%3Db%20%231%0A%26bcc%3Dx"),
-                          ElementsAre("xdg-open", "mailto:?subject=Hi&body=See%20this")));
+  EXPECT_THAT(
+      desktop->launcher().launched(),
+      ElementsAre(
+          ElementsAre("xdg-open", "mailto:help@example.org?subject=Q%26A%3F&body=a%3Db%20%231%0A%26bcc%3Dx"),
+          ElementsAre("xdg-open", "mailto:?subject=Hi&body=See%20this")));
 }
 
 TEST_F(DesktopTest, RemindersOutlastARestartAndShowOnlyWhileRunning) {
@@ -113,9 +118,10 @@ TEST_F(DesktopTest, CarriesAssetsAndMaps) {
 
 TEST_F(DesktopTest, ALineFromTheUiThreadReachesThePlatformLogInTheNextFrame) {
   std::vector<std::string> lines;
-  engine::bridge::Register(engine::bridge::Definition("android.util.Log").Method("w", [&](std::string tag, std::string line) {
-    lines.push_back(tag + line);
-  }));
+  engine::bridge::Register(
+      engine::bridge::Definition("android.util.Log").Method("w", [&](std::string tag, std::string line) {
+        lines.push_back(tag + line);
+      }));
   engine::bridge::RunOnUiThread([] { Log::W("Ui", "on main: {0}", engine::IsMainThread()); });
   ASSERT_TRUE(engine::BackgroundWork::WaitUntilIdle(20));
   EXPECT_THAT(lines, ElementsAre());

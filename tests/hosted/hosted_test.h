@@ -16,7 +16,8 @@ class HostedTest : public testing::Test, public engine::Referable {
   HostedTest() { Restart(); }
 
   /// Ends the run and begins another on the same data folder. The server holds only what is put into `cdn`.
-  void Restart(host::DesktopOptions options = {}, const std::filesystem::path& assets = engine::DataFolder::assetsPath());
+  void Restart(host::DesktopOptions options = {},
+               const std::filesystem::path& assets = engine::DataFolder::assetsPath());
   /// Lets background work end between frames, unless told not to.
   void Advance(double seconds = 0.2, bool awaitWork = true);
   void SetFault(host::StandIn standIn, host::Fault::Kind kind, float seconds = 0);

@@ -58,5 +58,7 @@ class LevelTest : public CoreTest {
   static WordContent& board() { return *level().wordContent; }
   static int coins() { return PlayerData::coinInfo().coin(); }
   static int passed() { return PlayerData::levelInfo().unlockIndex(); }
-  static bool IsOpen(const std::string& dialog) { return DialogManager::instance().IsDialogShowing(dialog + "Dialog"); }
+  static bool IsOpen(const std::string& dialog) {
+    return DialogManager::instance().IsDialogShowing(dialog + "Dialog");
+  }
 };

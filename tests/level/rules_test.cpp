@@ -40,7 +40,8 @@ TEST(BoardLayout, IsAsLargeAsFitsAndCentresShortRows) {
   // 4.24 + 0.4 + 5.32 cells across, 3.3 down.
   const auto wide = BoardLayout::Of(answers, {996, 530});
   EXPECT_NEAR(wide.cellSize, 100, 0.01);
-  EXPECT_THAT(wide.rows, ElementsAre(IsAt(54, -100), IsAt(54, -215), IsAt(0, -330), IsAt(518, -100), IsAt(464, -215)));
+  EXPECT_THAT(wide.rows,
+              ElementsAre(IsAt(54, -100), IsAt(54, -215), IsAt(0, -330), IsAt(518, -100), IsAt(464, -215)));
   EXPECT_NEAR(BoardLayout::Of(answers, {996, 165}).cellSize, 50, 0.01);
   EXPECT_EQ(BoardLayout::Of(answers, {9000, 9000}).cellSize, 133);
 }
@@ -98,7 +99,8 @@ TEST(Reel, KeepsItsTopSpeedAndOvershootsBeforeItRestsOnTheTarget) {
   EXPECT_FLOAT_EQ(motion.SpeedingUp(3), 9);
   for (const float resilience : {0.f, 0.25f}) {
     float furthest = 0;
-    for (int step = 0; step <= 2000; ++step) furthest = std::max(furthest, motion.SlowingDown(step / 1000.f, resilience));
+    for (int step = 0; step <= 2000; ++step)
+      furthest = std::max(furthest, motion.SlowingDown(step / 1000.f, resilience));
     EXPECT_NEAR(furthest, 5 + resilience, 0.01);
     EXPECT_NEAR(motion.SlowingDown(2, resilience), 5, 1e-5);
   }

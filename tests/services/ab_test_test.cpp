@@ -1,9 +1,9 @@
 #include <fmt/format.h>
 
 #include "engine/storage/prefs.h"
+#include "hosted/hosted_test.h"
 #include "services/abtest/ab_test_manager.h"
 #include "services/abtest/config_helper.h"
-#include "hosted/hosted_test.h"
 
 namespace {
 

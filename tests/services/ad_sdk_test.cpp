@@ -1,4 +1,5 @@
 #include "engine/bridge/bridge.h"
+#include "hosted/hosted_test.h"
 #include "services/ads/config/ab_test_version.h"
 #include "services/ads/config/ad_config.h"
 #include "services/ads/config/ad_version_setting.h"
@@ -6,7 +7,6 @@
 #include "services/ads/sdk/ad_looper.h"
 #include "services/ads/sdk/bridge_proxies.h"
 #include "services/ads/sdk/ios_event_callback.h"
-#include "hosted/hosted_test.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "engine/base/random.h"
 #include "engine/time/calendar.h"
+#include "hosted/hosted_test.h"
 #include "services/analytics/af_inited_log.h"
 #include "services/analytics/apps_flyer_util.h"
 #include "services/push/push_manager.h"
 #include "services/quav/quav_handler.h"
-#include "hosted/hosted_test.h"
 #include "support/log_capture.h"
 
 namespace {

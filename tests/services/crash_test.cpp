@@ -2,10 +2,10 @@
 
 #include "core/records/player_data.h"
 #include "engine/base/type_name.h"
+#include "hosted/hosted_test.h"
 #include "services/crash/crash_data_reporter.h"
 #include "services/crash/firebase_crashlytics_util.h"
 #include "services/crash/native_crashlytics.h"
-#include "hosted/hosted_test.h"
 
 using namespace GameSDK::Crashlytics;
 using namespace testing;

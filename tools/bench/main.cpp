@@ -57,22 +57,28 @@ Figures MeasureAll() {
     peak = std::max(peak, figures["rss_mb"].get<double>());
     figures.erase("rss_mb");
   }
-  return {{"screens", screens}, {"floor_ms", floor["frame_ms"]},       {"start_ms", start["start_ms"]},
-          {"floor_start_ms", floor["start_ms"]}, {"rss_mb", peak}, {"floor_rss_mb", floor["rss_mb"]}};
+  return {{"screens", screens},
+          {"floor_ms", floor["frame_ms"]},
+          {"start_ms", start["start_ms"]},
+          {"floor_start_ms", floor["start_ms"]},
+          {"rss_mb", peak},
+          {"floor_rss_mb", floor["rss_mb"]}};
 }
 
 void PrintTable(const Figures& all) {
   const auto of = [](const Figures& figures, const char* name) { return figures[name].get<double>(); };
-  fmt::print("{:<10} {:>13} {:>9} {:>8} {:>11} {:>12}\n", "screen", "logic p99 us", "frame ms", "x floor", "draw calls",
-             "idle allocs");
+  fmt::print("{:<10} {:>13} {:>9} {:>8} {:>11} {:>12}\n", "screen", "logic p99 us", "frame ms", "x floor",
+             "draw calls", "idle allocs");
   for (const auto& [name, screen] : all["screens"].items()) {
     fmt::print("{:<10} {:>13.0f} {:>9.2f} {:>8.1f} {:>11} {:>12}\n", name, of(screen, "logic_p99_us"),
                of(screen, "frame_ms"), of(screen, "frame_ms") / of(all, "floor_ms"), of(screen, "draw_calls"),
                of(screen, "idle_allocs"));
   }
   fmt::print("floor frame {:.2f} ms\n", of(all, "floor_ms"));
-  fmt::print("start {:.0f} ms, {:.1f} x the floor\n", of(all, "start_ms"), of(all, "start_ms") / of(all, "floor_start_ms"));
-  fmt::print("memory {:.0f} MB, the floor + {:.0f}\n", of(all, "rss_mb"), of(all, "rss_mb") - of(all, "floor_rss_mb"));
+  fmt::print("start {:.0f} ms, {:.1f} x the floor\n", of(all, "start_ms"),
+             of(all, "start_ms") / of(all, "floor_start_ms"));
+  fmt::print("memory {:.0f} MB, the floor + {:.0f}\n", of(all, "rss_mb"),
+             of(all, "rss_mb") - of(all, "floor_rss_mb"));
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ using Figures = nlohmann::ordered_json;
 Figures MeasureFloor(Clock::time_point launched);
 /// The game's first picture: start_ms.
 Figures MeasureStart(Clock::time_point launched, const std::filesystem::path& data);
-/// logic_p99_us, the mean frame_ms, the most draw_calls, idle_allocs (of the median frame once the finger rests),
-/// and the peak rss_mb.
+/// logic_p99_us, the mean frame_ms, the most draw_calls, idle_allocs (of the median frame once the finger
+/// rests), and the peak rss_mb.
 Figures MeasureScreen(const Screen& screen, const std::filesystem::path& data);
 
 }  // namespace bench

@@ -60,12 +60,16 @@ void AddSheetCommand(CLI::App& app, Options& options) {
 }
 
 void AddFilmCommand(CLI::App& app, Options& options) {
-  CLI::App* command = app.add_subcommand("film", "Draw filmstrips of a rig's or a story picture's animations");
-  command->add_option("arguments", options.filmArguments, "SOURCE.svg [ANIMATION] OUT.png")->required()->expected(2, 3);
+  CLI::App* command =
+      app.add_subcommand("film", "Draw filmstrips of a rig's or a story picture's animations");
+  command->add_option("arguments", options.filmArguments, "SOURCE.svg [ANIMATION] OUT.png")
+      ->required()
+      ->expected(2, 3);
   command->callback([&] {
     const std::vector<std::string>& arguments = options.filmArguments;
     const std::string animation = arguments.size() == 3 ? arguments[1] : "";
-    WriteFile(arguments.back(), DrawFilmstrip(arguments.front(), animation, Kit(options.root / "art/kit")).ToPng());
+    WriteFile(arguments.back(),
+              DrawFilmstrip(arguments.front(), animation, Kit(options.root / "art/kit")).ToPng());
   });
 }
 

@@ -23,7 +23,8 @@ class DCContent : public PackButton {
   engine::Button& button() const override { return *dcBtn; }
   bool HasPack() const override;
   bool IsDownloading() const override;
-  void Download(engine::Callback<std::int64_t, std::int64_t, float> progress, engine::Callback<bool> finish) override;
+  void Download(engine::Callback<std::int64_t, std::int64_t, float> progress,
+                engine::Callback<bool> finish) override;
   void Enter() override;
 
   engine::Routine Swing();

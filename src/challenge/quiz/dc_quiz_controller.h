@@ -19,8 +19,8 @@ class DCPropButton;
 class DCQuizPanel;
 class DCQuizStarbar;
 
-/// Runs the day's quiz: ten timed questions, three lives and two props. The clock stops under any dialog or ad and
-/// while the game is paused, and a question that was left comes back with the time it had.
+/// Runs the day's quiz: ten timed questions, three lives and two props. The clock stops under any dialog or
+/// ad and while the game is paused, and a question that was left comes back with the time it had.
 class DCQuizController : public engine::Behaviour {
  public:
   /// Empty outside the scene.

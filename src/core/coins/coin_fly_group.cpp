@@ -12,8 +12,11 @@ void CoinFly::Fly(const std::vector<Vec2>& path, float time, float delay, Callba
     finish();
   };
   object().set_position(path.front());
-  tween::Path(object(), path, time).SetEase(Ease::InQuad).SetDelay(delay)
-      .OnStart({this, [this] { object().SetActive(true); }}).OnComplete({this, land});
+  tween::Path(object(), path, time)
+      .SetEase(Ease::InQuad)
+      .SetDelay(delay)
+      .OnStart({this, [this] { object().SetActive(true); }})
+      .OnComplete({this, land});
 }
 
 void CoinFly::Reset() {

@@ -8,7 +8,8 @@
 class CoinFly : public engine::Behaviour {
  public:
   /// Shows it after `delay` and moves it along a path in the world.
-  void Fly(const std::vector<engine::Vec2>& path, float time, float delay, engine::Callback<> finish, bool autoReset);
+  void Fly(const std::vector<engine::Vec2>& path, float time, float delay, engine::Callback<> finish,
+           bool autoReset);
   void Reset();
 };
 

@@ -26,7 +26,8 @@ void CoinPanelManager::Init(Callback<bool> OnComplete) {
     if (bar && !_coinPanel) Guarded([&] { _coinPanel = bar->Instantiate<CoinPanel>(&object()); });
     OnComplete(static_cast<bool>(_coinPanel));
   };
-  AssetBundleManager::instance().LoadAssetAsync<Template>(Const::AssetBundle::Path::COMMON, Const::AssetBundle::Name::COIN_PANEL, {}, {this, build}, true);
+  AssetBundleManager::instance().LoadAssetAsync<Template>(
+      Const::AssetBundle::Path::COMMON, Const::AssetBundle::Name::COIN_PANEL, {}, {this, build}, true);
 }
 
 CoinPanel* CoinPanelManager::coinPanel() const { return _coinPanel.get(); }
@@ -36,8 +37,10 @@ void CoinPanelManager::AddCoinSafe(int reward, Vec2 startPosition, std::string f
   AddCoinFromCache(reward, startPosition, std::move(from), std::move(finish));
 }
 
-void CoinPanelManager::AddCoinFromCache(int flushNum, Vec2 startPosition, std::string from, Callback<> finish) {
-  const PendingReward reward = PlayerData::coinInfo().cache.Take(flushNum, RewardCache::Flight::OutlivesScene);
+void CoinPanelManager::AddCoinFromCache(int flushNum, Vec2 startPosition, std::string from,
+                                        Callback<> finish) {
+  const PendingReward reward =
+      PlayerData::coinInfo().cache.Take(flushNum, RewardCache::Flight::OutlivesScene);
   if (!_coinPanel || !flyGroupTemplate) {
     reward.Land(from);
     return finish();
@@ -49,8 +52,8 @@ void CoinPanelManager::AddCoinFromCache(int flushNum, Vec2 startPosition, std::s
   group.object().SetParent(&object());
   group.object().set_localScale(_coinPanel->object().localScale());
   group.object().SetActive(true);
-  group.Play(LineUtil::GetBeizerList(startPosition, {end.x, startPosition.y}, end, kPathPoints), kFlightSeconds,
-             kStaggerSeconds, {_coinPanel.get(), &CoinPanel::OnFlyFinish});
+  group.Play(LineUtil::GetBeizerList(startPosition, {end.x, startPosition.y}, end, kPathPoints),
+             kFlightSeconds, kStaggerSeconds, {_coinPanel.get(), &CoinPanel::OnFlyFinish});
 }
 
 void CoinPanelManager::Describe(Fields& fields) { fields("flyGroupTemplate", flyGroupTemplate); }

@@ -24,7 +24,9 @@ void CoinText::Update() {
   const int balance = PlayerData::coinInfo().coin();
   if (std::exchange(_target, balance) == balance) return;
   _count.Kill();
-  _count = tween::Count(this, _shown, balance, kCountSeconds, [this](int coins) { Show(coins); }).SetEase(Ease::OutCubic);
+  _count = tween::Count(this, _shown, balance, kCountSeconds, [this](int coins) {
+             Show(coins);
+           }).SetEase(Ease::OutCubic);
 }
 
 void CoinText::Show(int coins) {
@@ -35,5 +37,6 @@ void CoinText::Show(int coins) {
 }
 
 void CoinText::Describe(Fields& fields) {
-  fields("normalColor", normalColor)("insufficientColor", insufficientColor)("colorLimit", colorLimit)("textLimit", textLimit);
+  fields("normalColor", normalColor)("insufficientColor", insufficientColor)("colorLimit", colorLimit)(
+      "textLimit", textLimit);
 }

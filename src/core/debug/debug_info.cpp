@@ -26,7 +26,8 @@ void DebugInfo::Update() {
   ++_frameUpdate;
   const double elapsed = Time::realtimeSinceStartup() - _lastUpdateShowTime;
   if (elapsed < kUpdateSeconds) return;
-  _display->GetComponentInChildren<Text>()->SetText("FPS: " + std::to_string(static_cast<int>(_frameUpdate / elapsed)));
+  _display->GetComponentInChildren<Text>()->SetText("FPS: " +
+                                                    std::to_string(static_cast<int>(_frameUpdate / elapsed)));
   _frameUpdate = 0;
   _lastUpdateShowTime += elapsed;
 }

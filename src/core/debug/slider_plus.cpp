@@ -17,7 +17,8 @@ void SliderPlus::OnAttached() {
   buttonAdd->onClick.Add(this, [this] { slider->set_value(slider->value() + 1); });
 }
 
-void SliderPlus::Init(int min, int max, Callback<int> onValueChange, std::optional<int> value, Callback<const std::string&> setText) {
+void SliderPlus::Init(int min, int max, Callback<int> onValueChange, std::optional<int> value,
+                      Callback<const std::string&> setText) {
   _onValueChange = nullptr;
   _setText = std::move(setText);
   slider->minValue = min;

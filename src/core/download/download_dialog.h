@@ -10,18 +10,19 @@ class Text;
 }
 class ProgressBar;
 
-/// Offers to fetch a story's pack or a month's, and shows how the download goes. Its opener decides what follows.
-/// Closing it detaches every listener and lets the download go on.
+/// Offers to fetch a story's pack or a month's, and shows how the download goes. Its opener decides what
+/// follows. Closing it detaches every listener and lets the download go on.
 class DownloadDialog : public BaseDialog {
  public:
   engine::Ref<ProgressBar> progressBar;
   engine::Ref<engine::Object> downloadBtn, retryGo;
   engine::Ref<engine::Text> describeTmp, progressTmp;
 
-  /// `index` is a story's, or else a month from 1. With `isLoading` it starts, or joins, the download at once.
-  /// `onClose` hears whether that was started; `onFinish` runs once the bar is full.
-  void Init(bool isLoading, int index, engine::Callback<bool> onClose, engine::Callback<> onFinish, bool isStory,
-            engine::Callback<> onStart = {}, engine::Callback<float> onLoading = {}, engine::Callback<> onFail = {});
+  /// `index` is a story's, or else a month from 1. With `isLoading` it starts, or joins, the download at
+  /// once. `onClose` hears whether that was started; `onFinish` runs once the bar is full.
+  void Init(bool isLoading, int index, engine::Callback<bool> onClose, engine::Callback<> onFinish,
+            bool isStory, engine::Callback<> onStart = {}, engine::Callback<float> onLoading = {},
+            engine::Callback<> onFail = {});
 
   void OnDownloadClick();
   void Retry();

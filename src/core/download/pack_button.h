@@ -9,8 +9,9 @@ class Button;
 }
 class ProgressBar;
 
-/// Base of the home screen's buttons that lead to downloadable content. While its pack is missing such a button
-/// offers the download dialog; if the player closes that early, it shows the rest of the download itself.
+/// Base of the home screen's buttons that lead to downloadable content. While its pack is missing such a
+/// button offers the download dialog; if the player closes that early, it shows the rest of the download
+/// itself.
 class PackButton : public engine::Behaviour {
  public:
   engine::Ref<ProgressBar> progressBar;

@@ -16,7 +16,8 @@ constexpr float kCaptionFadeSeconds = 0.3f;
 }  // namespace
 
 void FilmheadController::Play(Callback<> finishAction) {
-  AnalyticsUtil::LogEvent(SCR_BACKGROUND_STORY::NAME, BaseFramework::Format(SCR_BACKGROUND_STORY::SHOW_BACKGROUND_STORY, 1));
+  AnalyticsUtil::LogEvent(SCR_BACKGROUND_STORY::NAME,
+                          BaseFramework::Format(SCR_BACKGROUND_STORY::SHOW_BACKGROUND_STORY, 1));
   _finishAction = std::move(finishAction);
   ani1->player().onComplete.Add(this, &FilmheadController::OnComplete);
 }

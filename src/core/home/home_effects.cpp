@@ -28,7 +28,9 @@ void LoadingContent::UpdateProgress(float v, Callback<bool> OnLoadFinish) {
   progressBar->Progress(v, kBarSeconds, 0, std::move(OnLoadFinish));
 }
 
-void LoadingContent::Describe(Fields& fields) { fields("titleShiny", titleShiny)("progressBar", progressBar); }
+void LoadingContent::Describe(Fields& fields) {
+  fields("titleShiny", titleShiny)("progressBar", progressBar);
+}
 
 void LoadingProgressEffect::Update() {
   effectObj->SetActive(image->fillAmount() < 1);
@@ -42,7 +44,8 @@ void LoadingProgressEffect::Describe(Fields& fields) {
 void HomeTitle::Awake() {
   Sequence(this)
       .Append(tween::Value(this, 0, 1, kGleamSeconds, [this](float value) { uiShiny->shine = value; }))
-      .Join(tween::Value(this, 0, 1, kGleamSeconds, [this](float value) { uiShiny->brightness = value; }).SetLoops(2, LoopType::Yoyo))
+      .Join(tween::Value(this, 0, 1, kGleamSeconds, [this](float value) { uiShiny->brightness = value; })
+                .SetLoops(2, LoopType::Yoyo))
       .AppendInterval(kGleamRestSeconds)
       .SetLoops(Tween::kForever)
       .SetDelay(kGleamSeconds);
@@ -51,5 +54,7 @@ void HomeTitle::Awake() {
 void HomeTitle::Describe(Fields& fields) { fields("uiShiny", uiShiny); }
 
 void Drift::Awake() {
-  tween::AnchorPos(object(), object().anchoredPosition() + offset, seconds).SetEase(Ease::InOutSine).SetLoops(Tween::kForever, LoopType::Yoyo);
+  tween::AnchorPos(object(), object().anchoredPosition() + offset, seconds)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(Tween::kForever, LoopType::Yoyo);
 }

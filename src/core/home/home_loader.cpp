@@ -6,8 +6,8 @@
 #include "engine/net/network.h"
 #include "resources/asset_bundle_manager.h"
 #include "resources/remote_res_download_manager.h"
-#include "ui/progress/progress_fill_bar.h"
 #include "story/story_manager.h"
+#include "ui/progress/progress_fill_bar.h"
 
 using namespace BaseFramework;
 using namespace engine;
@@ -50,7 +50,8 @@ Routine HomeLoader::DownloadThenLoad() {
 Routine HomeLoader::DoDownload(int groups) {
   const float steps = groups + kHeadStartGroups;
   loadProgress->SetProgress(0);
-  loadProgress->UpdateProgress(kHeadStartGroups / steps, kDownloadStepSeconds, 0, Format("Download:{0:P}", kHeadStartGroups / steps));
+  loadProgress->UpdateProgress(kHeadStartGroups / steps, kDownloadStepSeconds, 0,
+                               Format("Download:{0:P}", kHeadStartGroups / steps));
   AssetBundleManager::instance().DownloadAllRemote({this, &HomeLoader::OnGroupDownloaded});
 
   // The queue is watched rather than the reports, which do not come if someone else began the download.
@@ -76,7 +77,8 @@ void HomeLoader::OnGroupDownloaded(const std::string& group, bool success) {
 
 void HomeLoader::DoLoad() {
   const auto show = [this](float share) {
-    loadProgress->UpdateProgress(share, kLoadStepSeconds, 0, "Loading......", {this, &HomeLoader::OnBarStopped});
+    loadProgress->UpdateProgress(share, kLoadStepSeconds, 0, "Loading......",
+                                 {this, &HomeLoader::OnBarStopped});
   };
   loadProgress->SetProgress(0, "Loading......");
   GameManager::instance().Loading({this, show});

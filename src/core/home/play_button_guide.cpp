@@ -10,7 +10,8 @@ constexpr float kPatienceSeconds = 5;
 }  // namespace
 
 void PlayButtonGuide::OnEnable() {
-  if (PlayerData::storyInfo().unlockStoryIndex() <= kLastGuidedStory) _task = Invoke(kPatienceSeconds, {this, &PlayButtonGuide::ShowHand});
+  if (PlayerData::storyInfo().unlockStoryIndex() <= kLastGuidedStory)
+    _task = Invoke(kPatienceSeconds, {this, &PlayButtonGuide::ShowHand});
 }
 
 void PlayButtonGuide::ShowHand() {

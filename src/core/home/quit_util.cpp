@@ -6,8 +6,8 @@
 #include "framework/loom.h"
 #include "framework/native/android_native.h"
 #include "framework/text/localization.h"
-#include "ui/messages/message_manager.h"
 #include "services/ads/game_ad_manager.h"
+#include "ui/messages/message_manager.h"
 
 using namespace BaseFramework;
 

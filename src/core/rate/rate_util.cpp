@@ -28,7 +28,8 @@ void RateUtil::RateGame() { bridge::OpenUrl(Format("market://details?id={0}", Ap
 
 void RateUtil::Feedback(std::string_view text, int star, std::string_view levelName) {
   HttpRequest request{.url = Network::serverUrl() + "/feedback"};
-  request.form = {{"app", std::string(Application::kIdentifier)}, {"feedback", Format("{0} --- {1}", text, levelName)}};
+  request.form = {{"app", std::string(Application::kIdentifier)},
+                  {"feedback", Format("{0} --- {1}", text, levelName)}};
   if (star > 0) request.form.emplace_back("star", std::to_string(star));
   request.form.emplace_back("version", Application::version());
   request.form.emplace_back("today", Calendar::Now().ToString("yyyyMMdd"));
@@ -38,10 +39,14 @@ void RateUtil::Feedback(std::string_view text, int star, std::string_view levelN
 
 void RateUtil::SendSupportMail() {
   using ABTest::ABTestManager;
-  const std::string group = ABTestManager::GetABTestSetting() ? std::to_string(ABTestManager::GetPlayerID()) : "";
+  const std::string group =
+      ABTestManager::GetABTestSetting() ? std::to_string(ABTestManager::GetPlayerID()) : "";
   const std::string body = Format(
-      "{0}{1}\nApp Name: {2}\nPlatform: {3} \nSystem Version: {4} \nInstall Date: {5} \nGroup: {6} \nGeo/Language: {7}/{8}\n\n",
-      std::string(kBlankLines, '\n'), Localize(Const::TextKey::EMAIL_HINT), Application::kProductName, kPlatform,
-      Application::version(), Prefs::GetString(Const::PrefsKey::FIRST_LOGIN_TIME), group, LocalUtil::GetCountry("us"), LocalUtil::GetLanguage("en"));
-  EmailUtil::Send(Localize(Const::TextKey::EMAIL_ADD), Localize(Const::TextKey::EMAIL_TITLE, kPlatform), body);
+      "{0}{1}\nApp Name: {2}\nPlatform: {3} \nSystem Version: {4} \nInstall Date: {5} \nGroup: {6} "
+      "\nGeo/Language: {7}/{8}\n\n",
+      std::string(kBlankLines, '\n'), Localize(Const::TextKey::EMAIL_HINT), Application::kProductName,
+      kPlatform, Application::version(), Prefs::GetString(Const::PrefsKey::FIRST_LOGIN_TIME), group,
+      LocalUtil::GetCountry("us"), LocalUtil::GetLanguage("en"));
+  EmailUtil::Send(Localize(Const::TextKey::EMAIL_ADD), Localize(Const::TextKey::EMAIL_TITLE, kPlatform),
+                  body);
 }

@@ -27,7 +27,8 @@ Vec2 TargetOf(const AbsProps& props) {
   return button ? button->object().worldBounds().center() : Vec2(0);
 }
 
-void FlyProps(AbsProps& props, int count, const Object& source, const Object& trail, std::string_view reason) {
+void FlyProps(AbsProps& props, int count, const Object& source, const Object& trail,
+              std::string_view reason) {
   if (count <= 0) return;
   const auto land = [uses = props.freeCache.Take(count), from = std::string(reason)] { uses.Land(from); };
   FlyRewardTo(source, trail, TargetOf(props), {&props, land});

@@ -16,8 +16,8 @@ struct Sources {
 };
 
 void PutAside(const Rewards& rewards);
-/// Flies the coins to the coin bar, and the props to their buttons or, at home, to the level button. Half price
-/// begins at once. `propsReason` is for analytics.
+/// Flies the coins to the coin bar, and the props to their buttons or, at home, to the level button. Half
+/// price begins at once. `propsReason` is for analytics.
 void Claim(const Rewards& rewards, const Sources& from, std::string_view propsReason = {});
 
 /// A copy of the picture `source` leaps to a world position, leaving a `trail`, and fades as it lands.

@@ -7,7 +7,9 @@ class SettingButton : public engine::Behaviour {
  public:
   void OnSettingClick();
 
-  void Describe(engine::Fields& fields) override { fields.Action("OnSettingClick", this, &SettingButton::OnSettingClick); }
+  void Describe(engine::Fields& fields) override {
+    fields.Action("OnSettingClick", this, &SettingButton::OnSettingClick);
+  }
 };
 
 /// The look of a switch: its child "StatusImage" is the track, and that one's child "Knob" lies to the right

@@ -18,7 +18,9 @@ void ReportSeconds(std::string_view parameter, float seconds) {
 
 }  // namespace
 
-bool GameManager::MarkLoadingTimeInfo(std::string_view timeType) { return _loadEvents.emplace(timeType, RealTime()).second; }
+bool GameManager::MarkLoadingTimeInfo(std::string_view timeType) {
+  return _loadEvents.emplace(timeType, RealTime()).second;
+}
 
 float GameManager::GetLoadingTimeInfo(std::string_view timeType) const {
   const auto mark = _loadEvents.find(timeType);
@@ -68,9 +70,12 @@ void GameManager::_ReportTimeInfo() {
   const float total = GetLoadingTimeInfo(ResourceLoaded) - GetLoadingTimeInfo(SplashStartLoad);
   const float resource = GetLoadingTimeInfo(ResourceLoaded) - GetLoadingTimeInfo(ResourceStartLoad);
   const auto [pausedBefore, pausedAfter] = _pauseSumTime;
-  Log::D(this, "[time] splashTimeWP:{0:N3}, totalTimeWP:{1:N3}, pause:{2:N3}/{3:N3}", splash, total, pausedBefore, pausedAfter);
+  Log::D(this, "[time] splashTimeWP:{0:N3}, totalTimeWP:{1:N3}, pause:{2:N3}/{3:N3}", splash, total,
+         pausedBefore, pausedAfter);
 
   ReportSeconds(ACT_LOADING_FINISH::SHOW_LOADING_TIME, resource);
-  ReportSeconds(PlayerData::timeInfo().isFirstLaunch ? ACT_LOADING_FINISH::SHOW_LOADING_REAL_TIME_FIRST : ACT_LOADING_FINISH::SHOW_LOADING_REAL_TIME, resource - pausedAfter);
+  ReportSeconds(PlayerData::timeInfo().isFirstLaunch ? ACT_LOADING_FINISH::SHOW_LOADING_REAL_TIME_FIRST
+                                                     : ACT_LOADING_FINISH::SHOW_LOADING_REAL_TIME,
+                resource - pausedAfter);
   ReportSeconds(ACT_LOADING_FINISH::SHOW_LOADING_REAL_TIME_TOTAL, total - pausedBefore - pausedAfter);
 }

@@ -12,7 +12,8 @@ Routine Splash::LoadTarget() {
 
   const auto load = Scenes::Get().LoadAsync(targetScene);
   load->allowSceneActivation = false;
-  while (load->progress < SceneLoad::kReady || Time::realtimeSinceStartup() - start < time) co_await NextFrame();
+  while (load->progress < SceneLoad::kReady || Time::realtimeSinceStartup() - start < time)
+    co_await NextFrame();
   load->allowSceneActivation = true;
 
   Console::Log(BaseFramework::Format("Splash loading time: {0}", Time::realtimeSinceStartup() - start));

@@ -28,7 +28,8 @@ void Open(const std::filesystem::path& folder) {
 const std::filesystem::path& folder() { return openFolder; }
 
 const std::shared_ptr<Bundle>& bundle() {
-  if (!openBundle) openBundle = std::make_shared<Bundle>("no resources", Archive::FromBytes(Archive::Pack({})));
+  if (!openBundle)
+    openBundle = std::make_shared<Bundle>("no resources", Archive::FromBytes(Archive::Pack({})));
   return openBundle;
 }
 

@@ -15,7 +15,8 @@ constexpr double kLongestEffectSeconds = 20;
 
 Voice::Voice(const AssetPtr<AudioClip>& clip, bool loop, float gain) {
   const double length = ClipLength(*clip);
-  _ticket = AudioDevice::Start(clip, {.loop = loop, .streamed = length > kLongestEffectSeconds, .gain = gain});
+  _ticket =
+      AudioDevice::Start(clip, {.loop = loop, .streamed = length > kLongestEffectSeconds, .gain = gain});
   _endTime = loop ? std::numeric_limits<double>::infinity() : Time::realtimeSinceStartup() + length;
 }
 

@@ -6,8 +6,8 @@
 
 namespace engine {
 
-/// One playing of a clip, from its construction until it ends or is destroyed. Whether it has ended is told by
-/// the engine's real clock and never by the device, so a run replays the same with sound or without.
+/// One playing of a clip, from its construction until it ends or is destroyed. Whether it has ended is told
+/// by the engine's real clock and never by the device, so a run replays the same with sound or without.
 class Voice {
  public:
   Voice(const AssetPtr<AudioClip>& clip, bool loop, float gain);

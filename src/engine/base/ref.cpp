@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-// A manager may first be asked for on a worker thread, so slots are taken under a lock, and the table has room
-// (untouched until used) that spares it from moving under the main thread's lookups.
+// A manager may first be asked for on a worker thread, so slots are taken under a lock, and the table has
+// room (untouched until used) that spares it from moving under the main thread's lookups.
 constexpr std::size_t kReservedSlots = 1 << 20;
 std::mutex slotMutex;
 

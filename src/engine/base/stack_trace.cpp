@@ -32,8 +32,9 @@ std::string Describe(const Stack& stack) {
     Dl_info info{};
     if (!dladdr(stack.frames[i], &info) || !info.dli_fname) continue;
     const std::string_view module = info.dli_fname;
-    text += fmt::format("{} () (at ./{}:{})\n", MethodName(info.dli_sname), module.substr(module.rfind('/') + 1),
-                        static_cast<char*>(stack.frames[i]) - static_cast<char*>(info.dli_fbase));
+    text +=
+        fmt::format("{} () (at ./{}:{})\n", MethodName(info.dli_sname), module.substr(module.rfind('/') + 1),
+                    static_cast<char*>(stack.frames[i]) - static_cast<char*>(info.dli_fbase));
   }
   return text;
 }

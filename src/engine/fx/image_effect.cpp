@@ -9,7 +9,8 @@ void ImageEffect::PlayShine() { _shineTime = 0; }
 void ImageEffect::Describe(Fields& fields) {
   Behaviour::Describe(fields);
   fields("grey", grey)("dissolve", dissolve)("cutPosition", cutPosition)("cutAngle", cutAngle);
-  fields("colorFactor", colorFactor)("effectColor", effectColor).Choice("colorMode", colorMode, "add fill multiply");
+  fields("colorFactor", colorFactor)("effectColor", effectColor)
+      .Choice("colorMode", colorMode, "add fill multiply");
   fields("shine", shine)("shineRotation", shineRotation)("shineWidth", shineWidth)("brightness", brightness);
   fields("shineSeconds", shineSeconds)("shinePause", shinePause);
 }

@@ -14,7 +14,8 @@ namespace engine {
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
-/// A GET, or with a form a POST, of an http or https address. Redirects are followed and certificates verified.
+/// A GET, or with a form a POST, of an http or https address. Redirects are followed and certificates
+/// verified.
 struct HttpRequest {
   std::string url;
   HttpHeaders headers;

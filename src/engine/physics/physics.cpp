@@ -37,7 +37,8 @@ template <class Point>
 std::span<Collider*> Overlap(Point center, float radius, std::span<Collider*> results, int layerMask) {
   std::size_t count = 0;
   ForEachCollider<Point>(layerMask, [&](Collider& collider) {
-    if (count < results.size() && collider.OverlapsBall(InSpace(center), radius)) results[count++] = &collider;
+    if (count < results.size() && collider.OverlapsBall(InSpace(center), radius))
+      results[count++] = &collider;
   });
   return results.first(count);
 }

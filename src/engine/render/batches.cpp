@@ -13,7 +13,9 @@ std::vector<Vertex>& Batches::For(const Material& material, const Rect& bounds) 
   const Vec2 cells(kColumns, kRows);
   const glm::ivec2 first(glm::clamp(bounds.min * cells, Vec2(0), cells - 1.f));
   const glm::ivec2 last(glm::clamp(bounds.max * cells, Vec2(0), cells - 1.f));
-  const auto cellsOf = [&](int row) { return std::span(_topmost[row]).subspan(first.x, last.x - first.x + 1); };
+  const auto cellsOf = [&](int row) {
+    return std::span(_topmost[row]).subspan(first.x, last.x - first.x + 1);
+  };
 
   std::uint16_t earliest = 0;
   for (int row = first.y; row <= last.y; ++row) earliest = std::max(earliest, std::ranges::max(cellsOf(row)));

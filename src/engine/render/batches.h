@@ -32,8 +32,8 @@ struct Vertex {
 };
 
 /// A picture as a short list of draw calls. A shape joins the earliest batch of its material that nothing
-/// drawn since overlaps, which a coarse grid over the screen tells; so a page of buttons with labels takes two
-/// calls, not two for each button.
+/// drawn since overlaps, which a coarse grid over the screen tells; so a page of buttons with labels takes
+/// two calls, not two for each button.
 class Batches {
  public:
   struct Batch {

@@ -21,7 +21,8 @@ Surface Own(SDL_Surface* surface) {
 }
 
 Bitmap DecodeOther(std::string_view bytes) {
-  const Surface loaded = Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+  const Surface loaded =
+      Own(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
   const Surface rgba = Own(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
   Bitmap bitmap(rgba->w, rgba->h);
   std::copy_n(static_cast<const std::uint8_t*>(rgba->pixels), bitmap.bytes().size(), bitmap.bytes().begin());
@@ -31,15 +32,16 @@ Bitmap DecodeOther(std::string_view bytes) {
 /// Calls `save(surface, stream)` and returns what it wrote.
 template <class Save>
 std::string Encode(const Bitmap& bitmap, Save save) {
-  const Surface surface =
-      Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bitmap.bytes().data()), bitmap.width(),
-                                             bitmap.height(), 32, bitmap.width() * kChannels, SDL_PIXELFORMAT_RGBA32));
+  const Surface surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(
+      const_cast<std::uint8_t*>(bitmap.bytes().data()), bitmap.width(), bitmap.height(), 32,
+      bitmap.width() * kChannels, SDL_PIXELFORMAT_RGBA32));
   std::string encoded;
   SDL_RWops stream{};
   stream.hidden.unknown.data1 = &encoded;
   stream.seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return 0; };
   stream.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
-    static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+    static_cast<std::string*>(self->hidden.unknown.data1)
+        ->append(static_cast<const char*>(data), size * count);
     return count;
   };
   if (save(surface.get(), &stream) != 0) throw std::runtime_error(SDL_GetError());
@@ -58,7 +60,8 @@ Bitmap Bitmap::Decode(std::string_view bytes) {
   int width = 0, height = 0;
   if (!WebPGetInfo(data, bytes.size(), &width, &height)) return DecodeOther(bytes);
   Bitmap bitmap(width, height);
-  if (!WebPDecodeRGBAInto(data, bytes.size(), bitmap._bytes.data(), bitmap._bytes.size(), width * kChannels)) {
+  if (!WebPDecodeRGBAInto(data, bytes.size(), bitmap._bytes.data(), bitmap._bytes.size(),
+                          width * kChannels)) {
     throw std::runtime_error("the picture is damaged");
   }
   return bitmap;
@@ -95,12 +98,14 @@ std::string Bitmap::EncodeToPng() const {
 }
 
 std::string Bitmap::EncodeToJpeg() const {
-  return Encode(*this,
-                [](SDL_Surface* surface, SDL_RWops* out) { return IMG_SaveJPG_RW(surface, out, 0, kJpegQuality); });
+  return Encode(*this, [](SDL_Surface* surface, SDL_RWops* out) {
+    return IMG_SaveJPG_RW(surface, out, 0, kJpegQuality);
+  });
 }
 
 std::size_t Bitmap::OffsetOf(int x, int y) const {
-  if (x < 0 || y < 0 || x >= _width || y >= _height) throw std::out_of_range("the pixel is outside the bitmap");
+  if (x < 0 || y < 0 || x >= _width || y >= _height)
+    throw std::out_of_range("the pixel is outside the bitmap");
   return kChannels * (static_cast<std::size_t>(_height - 1 - y) * _width + x);
 }
 

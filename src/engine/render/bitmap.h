@@ -10,7 +10,9 @@
 namespace engine {
 
 /// A colour channel as it is stored.
-inline std::uint8_t ToByte(float channel) { return static_cast<std::uint8_t>(glm::clamp(channel, 0.f, 1.f) * 255 + 0.5f); }
+inline std::uint8_t ToByte(float channel) {
+  return static_cast<std::uint8_t>(glm::clamp(channel, 0.f, 1.f) * 255 + 0.5f);
+}
 
 /// Pixels in memory, with straight alpha, counted from the bottom left corner as the screen's are.
 class Bitmap {

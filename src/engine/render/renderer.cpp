@@ -11,7 +11,8 @@ namespace {
 
 void DeclareAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
   glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+  glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex),
+                        reinterpret_cast<void*>(offset));
 }
 
 /// Takes the window's place as what is drawn to, for as long as it exists.

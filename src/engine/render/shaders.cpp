@@ -153,8 +153,8 @@ Shaders::~Shaders() {
 }
 
 void Shaders::Use(const Material& material) {
-  const int features =
-      (material.texture ? kTextured : 0) | (material.mask ? kMasked : 0) | (material.effects ? kWithEffects : 0);
+  const int features = (material.texture ? kTextured : 0) | (material.mask ? kMasked : 0) |
+                       (material.effects ? kWithEffects : 0);
   GLuint& program = _programs[features];
   if (program == 0) program = Compile(features);
   glUseProgram(program);

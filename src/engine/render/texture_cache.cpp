@@ -94,7 +94,8 @@ void TextureCache::Upload(const Texture& texture, Copy& copy) {
 
 void TextureCache::MakeRoom(std::size_t bytes) {
   while (_bytes + bytes > kBudgetBytes) {
-    const auto oldest = std::ranges::min_element(_copies, {}, [](const auto& entry) { return entry.second.lastFrame; });
+    const auto oldest =
+        std::ranges::min_element(_copies, {}, [](const auto& entry) { return entry.second.lastFrame; });
     if (oldest->second.lastFrame == _frame) return;
     Release(oldest->second);
     _copies.erase(oldest);

@@ -64,11 +64,14 @@ RigData::RigData(std::string name, const std::string& xml, AssetPtr<SpriteAtlas>
   for (pugi::xml_node piece : rig.children("piece")) {
     const Vec2 corner = ReadVec2(piece);
     for (const Sprite& sprite : _atlas->Fragments(piece.attribute("sprite").value())) {
-      _pieces.push_back({ReadIndex(piece, "bone", _bones.size()), ReadIndex(piece, "skin", _skins.size(), true),
-                         &sprite, {corner + sprite.content.min, corner + sprite.content.max}});
+      _pieces.push_back({ReadIndex(piece, "bone", _bones.size()),
+                         ReadIndex(piece, "skin", _skins.size(), true),
+                         &sprite,
+                         {corner + sprite.content.min, corner + sprite.content.max}});
     }
   }
-  for (pugi::xml_node node : rig.children("animation")) _animations.push_back(ReadAnimation(node, _bones.size()));
+  for (pugi::xml_node node : rig.children("animation"))
+    _animations.push_back(ReadAnimation(node, _bones.size()));
   for (pugi::xml_node node : rig.child("ambient").children()) {
     _ambient.push_back({ReadCurve(node, _bones.size()), node.attribute("headStart").as_float()});
     if (!(_ambient.back().curve.keys.back().time > 0)) throw AssetError("an ambient curve has no length");

@@ -19,7 +19,8 @@ Vec2 RigGraphic::NaturalSize() const { return _rig ? _rig->bounds().size() : Vec
 void RigGraphic::Draw(Painter& painter, const Color& tint) {
   const Affine toWorld = object().localToWorld() * RigToLocal();
   _player.ForEachPiece([&](const RigData::Piece& piece, const Affine& bone, float alpha) {
-    painter.Draw(Brush::Of(piece.sprite, toWorld * bone), {piece.place, piece.sprite->uv}, tint.WithAlpha(tint.a * alpha));
+    painter.Draw(Brush::Of(piece.sprite, toWorld * bone), {piece.place, piece.sprite->uv},
+                 tint.WithAlpha(tint.a * alpha));
   });
 }
 
@@ -32,7 +33,8 @@ void RigGraphic::Validate() const {
   if (!_animation.empty() && !(_rig && _rig->FindAnimation(_animation))) {
     throw std::invalid_argument("the rig has no animation " + _animation);
   }
-  if (!_skin.empty() && !(_rig && _rig->FindSkin(_skin))) throw std::invalid_argument("the rig has no skin " + _skin);
+  if (!_skin.empty() && !(_rig && _rig->FindSkin(_skin)))
+    throw std::invalid_argument("the rig has no skin " + _skin);
 }
 
 void RigGraphic::OnAttached() {

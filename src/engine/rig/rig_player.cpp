@@ -46,7 +46,8 @@ void RigPlayer::SetToSetupPose() {
 
 void RigPlayer::SetSkin(std::string_view name) {
   const std::optional<int> skin = _data ? _data->FindSkin(name) : std::nullopt;
-  if (!skin) return Console::Fault("No skin " + std::string(name) + " in the rig " + (_data ? _data->name() : ""));
+  if (!skin)
+    return Console::Fault("No skin " + std::string(name) + " in the rig " + (_data ? _data->name() : ""));
   _skin = *skin;
 }
 

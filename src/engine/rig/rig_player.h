@@ -69,7 +69,9 @@ class RigPlayer {
     float time = 0;
     bool begun = false;  ///< Time has passed since it was last empty, so its pose has been seen.
 
-    bool running() const { return current.animation && (time < current.animation->duration || !queue.empty()); }
+    bool running() const {
+      return current.animation && (time < current.animation->duration || !queue.empty());
+    }
   };
 
   struct Placement {

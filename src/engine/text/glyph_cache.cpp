@@ -28,7 +28,8 @@ const GlyphCache::Entry& GlyphCache::Find(Font font, unsigned glyph, float pixel
                             static_cast<unsigned>(font) << 8 | static_cast<unsigned>(phase);
   if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
   const float size = steps / kSizeStepsPerPixel;
-  return _entries[key] = Add(Typeface::Of(font).Render(glyph, size, static_cast<float>(phase) / kPhases), size);
+  return _entries[key] =
+             Add(Typeface::Of(font).Render(glyph, size, static_cast<float>(phase) / kPhases), size);
 }
 
 GlyphCache::Entry GlyphCache::Add(const Typeface::Picture& picture, float pixelSize) {

@@ -10,7 +10,8 @@ namespace engine {
 namespace {
 
 enum Kind { kBold, kSize, kColor, kAlign, kIndent, kLink, kSprite, kPlain };
-constexpr std::array<std::string_view, kPlain> kTagNames = {"b", "size", "color", "align", "indent", "link", "sprite"};
+constexpr std::array<std::string_view, kPlain> kTagNames = {"b",      "size", "color", "align",
+                                                            "indent", "link", "sprite"};
 constexpr std::array<std::string_view, 3> kAlignNames = {"left", "center", "right"};
 constexpr float kLongestLength = 10000;
 

@@ -54,12 +54,15 @@ void Text::SetCharacterAlpha(int index, float alpha) {
   _alphas.at(index) = alpha;
 }
 
-float Text::CharacterAlpha(int index) const { return index >= 0 && index < std::ssize(_alphas) ? _alphas[index] : 1; }
+float Text::CharacterAlpha(int index) const {
+  return index >= 0 && index < std::ssize(_alphas) ? _alphas[index] : 1;
+}
 
 std::optional<std::string> Text::LinkAt(Vec2 world) const {
   const Vec2 point = object().InverseTransformPoint(world) - TopLeft();
   for (const auto& character : layout().characters) {
-    if (character.link >= 0 && _layout.BoundsOf(character).Contains(point)) return _layout.links[character.link];
+    if (character.link >= 0 && _layout.BoundsOf(character).Contains(point))
+      return _layout.links[character.link];
   }
   return std::nullopt;
 }
@@ -78,7 +81,8 @@ void Text::Draw(Painter& painter, const Color& tint) {
   const bool beingScaled = IsBeingScaled(toWorld.scale().x + toWorld.scale().y);
   if (_text.empty() || toWorld.determinant() == 0) return;
   if (shadow.a > 0) {
-    Paint({painter, toWorld * Affine{.origin = shadowOffset}, beingScaled}, shadow.WithAlpha(shadow.a * tint.a), {});
+    Paint({painter, toWorld * Affine{.origin = shadowOffset}, beingScaled},
+          shadow.WithAlpha(shadow.a * tint.a), {});
   }
   Paint({painter, toWorld, beingScaled}, tint, WithoutOwn(tint, color()));
 }
@@ -87,8 +91,10 @@ void Text::Describe(Fields& fields) {
   Graphic::Describe(fields);
   fields("text", _text)("richText", _richText).Optional("sprites", _sprites);
   fields.Choice("font", style.font, "regular bold black serif serif-bold");
-  fields("size", style.size)("minSize", style.minSize)("spacing", style.spacing)("lineSpacing", style.lineSpacing);
-  fields.Choice("align", style.align, "left center right").Choice("valign", style.valign, "top middle bottom");
+  fields("size", style.size)("minSize", style.minSize)("spacing", style.spacing)("lineSpacing",
+                                                                                 style.lineSpacing);
+  fields.Choice("align", style.align, "left center right")
+      .Choice("valign", style.valign, "top middle bottom");
   fields("wrap", style.wrap)("shadow", shadow)("shadowOffset", shadowOffset);
 }
 
@@ -99,7 +105,8 @@ void Text::Invalidate() {
 
 bool Text::IsBeingScaled(float scale) {
   constexpr float kRounding = 1e-5f;
-  const bool changed = _drawnFrame + 1 == Time::frameCount() && std::abs(scale - _drawnScale) > scale * kRounding;
+  const bool changed =
+      _drawnFrame + 1 == Time::frameCount() && std::abs(scale - _drawnScale) > scale * kRounding;
   _drawnFrame = Time::frameCount();
   _drawnScale = scale;
   return changed;

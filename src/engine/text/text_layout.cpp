@@ -40,7 +40,8 @@ void ShapeRun(std::span<Markup::Character> run, const TextLayout::Source& source
 
 void Shape(Characters& characters, const TextLayout::Source& source) {
   for (auto& character : characters) {
-    if (character.code > U'~' && !Typeface::Of(character.font).Has(character.code)) character.font = Font::Regular;
+    if (character.code > U'~' && !Typeface::Of(character.font).Has(character.code))
+      character.font = Font::Regular;
   }
   for (auto first = characters.begin(); first != characters.end();) {
     const auto end = std::find_if(first, characters.end(), [&](const auto& each) {
@@ -51,7 +52,9 @@ void Shape(Characters& characters, const TextLayout::Source& source) {
   }
 }
 
-bool MayBreakAfter(char32_t code) { return code <= U' ' || code == U'-' || code == U'\u2013' || code == U'\u2014'; }
+bool MayBreakAfter(char32_t code) {
+  return code <= U' ' || code == U'-' || code == U'\u2013' || code == U'\u2014';
+}
 /// How much of the spare room goes before what is aligned.
 float ShareBefore(auto align) { return static_cast<int>(align) / 2.f; }
 
@@ -110,7 +113,8 @@ class Typesetter {
     }
     line.baseline = kAscent * line.em;
     if (!lines.empty()) {
-      line.baseline = lines.back().baseline + (kDescent * lines.back().em + line.baseline) * _style.lineSpacing;
+      line.baseline =
+          lines.back().baseline + (kDescent * lines.back().em + line.baseline) * _style.lineSpacing;
     }
     size = {std::max(size.x, line.width), line.baseline + kDescent * line.em};
     lines.push_back(line);
@@ -131,7 +135,8 @@ float LargestFittingScale(Typesetter& typesetter, const TextStyle& style, Vec2 l
   return fits;
 }
 
-void PlaceLine(TextLayout& layout, const Characters& characters, const Typesetter::Line& line, float width, float top) {
+void PlaceLine(TextLayout& layout, const Characters& characters, const Typesetter::Line& line, float width,
+               float top) {
   const float scale = layout.scale;
   const Vec2 start((width - line.width * scale) * ShareBefore(characters[line.first].align),
                    top - line.baseline * scale);

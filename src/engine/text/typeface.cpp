@@ -13,11 +13,14 @@ namespace {
 constexpr std::array kFiles = {"Lato-Regular.ttf", "Lato-Bold.ttf", "Lato-Black.ttf", "Vollkorn-Regular.ttf",
                                "Vollkorn-Bold.ttf"};
 
-constexpr hb_feature_t Feature(hb_tag_t tag, bool on) { return {tag, on, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END}; }
+constexpr hb_feature_t Feature(hb_tag_t tag, bool on) {
+  return {tag, on, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END};
+}
 
 /// Letters stay apart, so that each can be faded and found; figures are as tall as capitals.
-constexpr std::array kFeatures = {Feature(HB_TAG('l', 'i', 'g', 'a'), false), Feature(HB_TAG('c', 'l', 'i', 'g'), false),
-                                  Feature(HB_TAG('c', 'a', 'l', 't'), false), Feature(HB_TAG('l', 'n', 'u', 'm'), true)};
+constexpr std::array kFeatures = {
+    Feature(HB_TAG('l', 'i', 'g', 'a'), false), Feature(HB_TAG('c', 'l', 'i', 'g'), false),
+    Feature(HB_TAG('c', 'a', 'l', 't'), false), Feature(HB_TAG('l', 'n', 'u', 'm'), true)};
 
 /// FreeType counts in 64ths of a pixel.
 FT_F26Dot6 Fixed(float pixels) { return std::lround(pixels * 64); }
@@ -43,7 +46,8 @@ Typeface& Typeface::Of(Font font) {
 }
 
 Typeface::Typeface(const std::string& file) : _handles(std::make_unique<Handles>()) {
-  if (FT_Init_FreeType(&_handles->library) || FT_New_Face(_handles->library, file.c_str(), 0, &_handles->outlines)) {
+  if (FT_Init_FreeType(&_handles->library) ||
+      FT_New_Face(_handles->library, file.c_str(), 0, &_handles->outlines)) {
     throw AssetError("cannot read the font " + file);
   }
   hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
@@ -61,7 +65,8 @@ bool Typeface::Has(char32_t code) const {
 }
 
 std::vector<Typeface::Glyph> Typeface::Shape(std::u32string_view text) const {
-  const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(), hb_buffer_destroy);
+  const std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)> buffer(hb_buffer_create(),
+                                                                          hb_buffer_destroy);
   const int length = static_cast<int>(text.size());
   hb_buffer_add_utf32(buffer.get(), reinterpret_cast<const std::uint32_t*>(text.data()), length, 0, length);
   hb_buffer_set_direction(buffer.get(), HB_DIRECTION_LTR);
@@ -91,8 +96,12 @@ Typeface::Picture Typeface::Render(unsigned glyph, float pixelSize, float shift)
     return {};
   }
   const FT_Bitmap& bitmap = face->glyph->bitmap;
-  return {face->glyph->bitmap_left, face->glyph->bitmap_top, static_cast<int>(bitmap.width),
-          static_cast<int>(bitmap.rows), bitmap.pitch, bitmap.buffer};
+  return {face->glyph->bitmap_left,
+          face->glyph->bitmap_top,
+          static_cast<int>(bitmap.width),
+          static_cast<int>(bitmap.rows),
+          bitmap.pitch,
+          bitmap.buffer};
 }
 
 }  // namespace engine

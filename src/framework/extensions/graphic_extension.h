@@ -16,10 +16,18 @@ auto Color(auto self, engine::Color color) {
   return self;
 }
 
-auto ColorAlpha(auto self, float a) { return self ? Color(self, ColorExtension::NewA(self->color(), a)) : self; }
-auto ColorRed(auto self, float r) { return self ? Color(self, ColorExtension::NewR(self->color(), r)) : self; }
-auto ColorGreen(auto self, float g) { return self ? Color(self, ColorExtension::NewG(self->color(), g)) : self; }
-auto ColorBlue(auto self, float b) { return self ? Color(self, ColorExtension::NewB(self->color(), b)) : self; }
+auto ColorAlpha(auto self, float a) {
+  return self ? Color(self, ColorExtension::NewA(self->color(), a)) : self;
+}
+auto ColorRed(auto self, float r) {
+  return self ? Color(self, ColorExtension::NewR(self->color(), r)) : self;
+}
+auto ColorGreen(auto self, float g) {
+  return self ? Color(self, ColorExtension::NewG(self->color(), g)) : self;
+}
+auto ColorBlue(auto self, float b) {
+  return self ? Color(self, ColorExtension::NewB(self->color(), b)) : self;
+}
 
 }  // namespace GraphicExtension
 
@@ -34,8 +42,8 @@ auto FillAmount(auto self, float fillAmount) {
 
 namespace EventSystemExtension {
 
-/// Whether a touch at this screen position would meet `uiObject`, in front or not; with none, anything at all.
-/// Never while the event system is switched off.
+/// Whether a touch at this screen position would meet `uiObject`, in front or not; with none, anything at
+/// all. Never while the event system is switched off.
 inline bool IsPointerOverUIObject(engine::Vec2 inputPosition, const engine::Object* uiObject = nullptr) {
   if (!engine::EventSystem::enabled()) return false;
   const auto hits = engine::EventSystem::RaycastAll(inputPosition);

@@ -33,16 +33,23 @@ ObjectRef ObjectExtension::DontDestroyOnLoad(ObjectRef self) {
   return IfLive(self, &engine::Object::DontDestroyOnLoad);
 }
 
-ObjectRef ObjectExtension::Instantiate(ObjectRef self) { return self ? &engine::Instantiate(*self) : nullptr; }
+ObjectRef ObjectExtension::Instantiate(ObjectRef self) {
+  return self ? &engine::Instantiate(*self) : nullptr;
+}
 
-ObjectRef GameObjectExtension::Active(ObjectRef self) { return IfLive(self, &engine::Object::SetActive, true); }
-ObjectRef GameObjectExtension::Inactive(ObjectRef self) { return IfLive(self, &engine::Object::SetActive, false); }
+ObjectRef GameObjectExtension::Active(ObjectRef self) {
+  return IfLive(self, &engine::Object::SetActive, true);
+}
+ObjectRef GameObjectExtension::Inactive(ObjectRef self) {
+  return IfLive(self, &engine::Object::SetActive, false);
+}
 ObjectRef GameObjectExtension::Layer(ObjectRef self, int layer) {
   return IfLive(self, &engine::Object::set_layer, layer);
 }
 
 ObjectRef GameObjectExtension::Layer(ObjectRef self, std::string_view layerName) {
-  return Layer(self, EnumExtension::ToEnum<int>(layerName, {{"Default", kDefaultLayer}, {"UI", kInterfaceLayer}}));
+  return Layer(self,
+               EnumExtension::ToEnum<int>(layerName, {{"Default", kDefaultLayer}, {"UI", kInterfaceLayer}}));
 }
 
 namespace ComponentExtension {

@@ -11,7 +11,9 @@ using namespace engine;
 
 constexpr float kTolerance = 1e-6f;
 
-bool Approximately(float a, float b) { return std::abs(a - b) <= kTolerance * std::max(std::abs(a), std::abs(b)); }
+bool Approximately(float a, float b) {
+  return std::abs(a - b) <= kTolerance * std::max(std::abs(a), std::abs(b));
+}
 
 float UnsignedAngle(Vec3 from, Vec3 to) {
   return glm::degrees(std::atan2(glm::length(glm::cross(from, to)), glm::dot(from, to)));
@@ -70,7 +72,8 @@ Vec3 RotateBy(Vec3 self, float angle, Vec3 axis) {
   if (axis == Vec3(0)) return self;
   axis = glm::normalize(axis);
   const Vec3 along = axis * glm::dot(axis, self);
-  return along + (self - along) * std::cos(glm::radians(angle)) + glm::cross(axis, self) * std::sin(glm::radians(angle));
+  return along + (self - along) * std::cos(glm::radians(angle)) +
+         glm::cross(axis, self) * std::sin(glm::radians(angle));
 }
 
 Vec3 RandomPositionOnSphere(Vec3 center, float radius) {

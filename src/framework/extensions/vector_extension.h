@@ -99,8 +99,10 @@ engine::Object* GetNearestNonAlloc(Vec3 center, float radius, std::span<engine::
                                    int layerMask = kAllLayers);
 
 /// The object that a ray from `self` hits first, or its component `T`; or null.
-engine::Object* RayCast2D(Vec3 self, Vec2 direction, float maxDistance = kAnyDistance, int layerMask = kAllLayers);
-engine::Object* RayCast3D(Vec3 self, Vec3 direction, float maxDistance = kAnyDistance, int layerMask = kAllLayers);
+engine::Object* RayCast2D(Vec3 self, Vec2 direction, float maxDistance = kAnyDistance,
+                          int layerMask = kAllLayers);
+engine::Object* RayCast3D(Vec3 self, Vec3 direction, float maxDistance = kAnyDistance,
+                          int layerMask = kAllLayers);
 
 template <class T>
 T* RayCast2D(Vec3 self, Vec2 direction, float maxDistance = kAnyDistance, int layerMask = kAllLayers) {

@@ -11,7 +11,8 @@ engine::HttpResponse Get(const engine::HttpRequest& request, const std::stop_tok
   const auto stop = [&] { either.request_stop(); };
   const std::stop_callback onCaller(byCaller, stop), onClient(byClient, stop);
   engine::HttpResponse response = engine::Http::Get(request, either.get_token(), sink);
-  if (response.outcome == engine::HttpOutcome::Aborted && either.stop_requested() && !byCaller.stop_requested()) {
+  if (response.outcome == engine::HttpOutcome::Aborted && either.stop_requested() &&
+      !byCaller.stop_requested()) {
     response.outcome = engine::HttpOutcome::TimedOut;
   }
   return response;

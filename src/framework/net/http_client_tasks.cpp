@@ -15,8 +15,9 @@ void HttpClientCurlTask::Request(std::stop_token token) {
   HttpClientUtil::CString(_url, std::move(token), std::move(_onFinishAction));
 }
 
-HttpClientDownloadTask& HttpClientDownloadTask::GetInstance(std::string url, std::string name, std::string fileName,
-                                                            FileMode fileMode, DownloadActions actions) {
+HttpClientDownloadTask& HttpClientDownloadTask::GetInstance(std::string url, std::string name,
+                                                            std::string fileName, FileMode fileMode,
+                                                            DownloadActions actions) {
   auto& task = TaskHelper::Create<HttpClientDownloadTask>().Name(std::move(name));
   task._download = {std::move(url), std::move(fileName), fileMode, std::move(actions)};
   return task;

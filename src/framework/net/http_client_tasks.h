@@ -8,8 +8,8 @@
 
 namespace BaseFramework {
 
-/// Base of the tasks around `HttpClientUtil`. Their work is the request, so they take no do actions. They do not
-/// finish by themselves: cancelling one stops its request and returns it to its pool.
+/// Base of the tasks around `HttpClientUtil`. Their work is the request, so they take no do actions. They do
+/// not finish by themselves: cancelling one stops its request and returns it to its pool.
 template <class T>
 class HttpClientTask : public Task<T> {
  public:

@@ -37,7 +37,8 @@ class BodyWriter {
     if (_toSkip <= _length) {
       _file->Report(_length, _length > 0 ? static_cast<float>(_toSkip) / static_cast<float>(_length) : 0);
     } else {
-      Log::W(TAG, "[DownloadAsFileAsync] {0} content length less than original file, auto rewrite file", _path);
+      Log::W(TAG, "[DownloadAsFileAsync] {0} content length less than original file, auto rewrite file",
+             _path);
       _toSkip = 0;
       Open(FileMode::Create).Report(0, 0);
     }
@@ -109,8 +110,8 @@ std::future<void> HttpClientUtil::CString(std::string url, std::stop_token token
   });
 }
 
-void HttpClientUtil::DownloadFile(std::string url, std::string fileName, FileMode fileMode, std::stop_token token,
-                                  DownloadActions actions) {
+void HttpClientUtil::DownloadFile(std::string url, std::string fileName, FileMode fileMode,
+                                  std::stop_token token, DownloadActions actions) {
   actions.finishAction = [=, finish = actions.finishAction](bool ok) {
     const std::string line = Format("[DownloadFile] {0} to {1}", url, fileName);
     ok ? Log::I(TAG, line + " success") : Log::W(TAG, line + " fail!");

@@ -3,8 +3,8 @@
 #include "framework/pools/mono_pool.h"
 #include "framework/pools/simple_pool.h"
 
-/// The way to the pools, of which each class has one. The first `Create` of a class fixes its pool's sizes and
-/// how its items are made.
+/// The way to the pools, of which each class has one. The first `Create` of a class fixes its pool's sizes
+/// and how its items are made.
 namespace BaseFramework::PoolHelper {
 
 inline constexpr int DEFAULT_INIT_POOL_SIZE = 10;

@@ -97,7 +97,8 @@ engine::Tween BlindTransition::Turn(const std::vector<engine::Ref<Object>>& cell
     // Seen from the front, a slat that turns about its length only grows narrower.
     const auto turn = [cell](float degrees) { cell->set_localScale({std::cos(glm::radians(degrees)), 1}); };
     turn(from);
-    sequence.Insert(index++ * kStaggerSeconds, engine::tween::Value(cell.get(), from, to, kTurnSeconds, turn));
+    sequence.Insert(index++ * kStaggerSeconds,
+                    engine::tween::Value(cell.get(), from, to, kTurnSeconds, turn));
   }
   return sequence;
 }

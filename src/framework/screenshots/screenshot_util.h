@@ -16,8 +16,8 @@ engine::Rect GetScreenRect(const engine::Object& self);
 
 }  // namespace GameUtil::RectTransformExtension
 
-/// Routines that wait for the end of the frame and write the screen, or a part of it, to a picture file. A part
-/// outside the screen, or a file that cannot be written, ends the routine with an error and no report.
+/// Routines that wait for the end of the frame and write the screen, or a part of it, to a picture file. A
+/// part outside the screen, or a file that cannot be written, ends the routine with an error and no report.
 namespace BaseFramework::ScreenshotUtil {
 
 /// "screenshot.jpg" in the data folder.

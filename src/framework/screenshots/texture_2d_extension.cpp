@@ -23,7 +23,8 @@ void ForEachPixel(const Bitmap& bitmap, auto visit) {
 void CaptureScreen(Bitmap& source, const engine::Rect& fromRect, int toX, int toY) {
   const Bitmap part = engine::Window::ReadScreen().Crop(Pixels(fromRect.min.x), Pixels(fromRect.min.y),
                                                         Pixels(fromRect.width()), Pixels(fromRect.height()));
-  ForEachPixel(part, [&](int x, int y) { source.SetPixel(toX + x, toY + y, part.GetPixel(x, y).WithAlpha(1)); });
+  ForEachPixel(part,
+               [&](int x, int y) { source.SetPixel(toX + x, toY + y, part.GetPixel(x, y).WithAlpha(1)); });
 }
 
 void AddWatermark(Bitmap& source, const Bitmap& watermark) {
@@ -34,7 +35,8 @@ void Overlay(Bitmap& source, const Bitmap& target, int x, int y) {
   ForEachPixel(target, [&](int column, int row) {
     const engine::Color above = target.GetPixel(column, row);
     // Blending toward an opaque colour keeps an opaque picture opaque.
-    source.SetPixel(x + column, y + row, Lerp(source.GetPixel(x + column, y + row), above.WithAlpha(1), above.a));
+    source.SetPixel(x + column, y + row,
+                    Lerp(source.GetPixel(x + column, y + row), above.WithAlpha(1), above.a));
   });
 }
 
@@ -46,7 +48,8 @@ Bitmap GetResized(const Bitmap& tex, int width, int height) {
   if (width == tex.width() && height == tex.height()) return tex;
   Bitmap resized(width, height);
   ForEachPixel(resized, [&](int x, int y) {
-    resized.SetPixel(x, y, tex.GetPixelBilinear(static_cast<float>(x) / width, static_cast<float>(y) / height));
+    resized.SetPixel(x, y,
+                     tex.GetPixelBilinear(static_cast<float>(x) / width, static_cast<float>(y) / height));
   });
   return resized;
 }
@@ -59,7 +62,11 @@ void Save(const Bitmap& tex, const std::filesystem::path& path) {
   path.extension() == ".jpg" || path.extension() == ".jpeg" ? SaveToJPG(tex, path) : SaveToPNG(tex, path);
 }
 
-void SaveToJPG(const Bitmap& tex, const std::filesystem::path& path) { engine::Files::Write(path, tex.EncodeToJpeg()); }
-void SaveToPNG(const Bitmap& tex, const std::filesystem::path& path) { engine::Files::Write(path, tex.EncodeToPng()); }
+void SaveToJPG(const Bitmap& tex, const std::filesystem::path& path) {
+  engine::Files::Write(path, tex.EncodeToJpeg());
+}
+void SaveToPNG(const Bitmap& tex, const std::filesystem::path& path) {
+  engine::Files::Write(path, tex.EncodeToPng());
+}
 
 }  // namespace BaseFramework::Texture2DExtension

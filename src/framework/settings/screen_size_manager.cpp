@@ -24,7 +24,8 @@ bool ScreenSizeManager::IsPortrait() { return engine::Screen::size().x <= engine
 
 std::string ScreenSizeManager::ToString() {
   return Format(
-      "screenModle:{0}\n idealRatio:{1}\n idealSize:{2}\n screenRatio:{3}\n screenSize{4}\n canvasRealRatio:{5}\n "
+      "screenModle:{0}\n idealRatio:{1}\n idealSize:{2}\n screenRatio:{3}\n screenSize{4}\n "
+      "canvasRealRatio:{5}\n "
       "canvasRealSize:{6}",
       IsPortrait() ? "Portrait" : "LandscapeLeft", GetIdealRatio(), GetIdealSize(), GetScreenRatio(),
       GetScreenSize(), GetCanvasRealRatio(), GetCanvasRealSize());

@@ -22,8 +22,8 @@ struct CoroutineTaskStream : SimpleRecycleItem<CoroutineTaskStream> {
   }
 };
 
-/// Steps that wait or act, run in order as one routine of a component. The task stops, without finishing, when
-/// that component's object is deactivated or destroyed; with no component it runs on one that lasts.
+/// Steps that wait or act, run in order as one routine of a component. The task stops, without finishing,
+/// when that component's object is deactivated or destroyed; with no component it runs on one that lasts.
 ///
 ///     _intro = TaskHelper::Create<CoroutineTask>().SetBehaviour(this)
 ///                  .Do({this, &Hand::Show}).Delay(0.2f).Next({this, &Hand::Move}).Execute();
@@ -35,7 +35,8 @@ class CoroutineTask : public Task<CoroutineTask> {
   CoroutineTask& SetMin(float seconds);
   float GetMin() const { return _min; }
 
-  /// Each adds a step that waits. Seconds are the game's; none, like a missing routine or condition, is a frame.
+  /// Each adds a step that waits. Seconds are the game's; none, like a missing routine or condition, is a
+  /// frame.
   CoroutineTask& Delay(float seconds = 0) { return Delay(engine::Seconds(seconds)); }
   CoroutineTask& Delay(engine::Wait instruction);
   CoroutineTask& Delay(engine::Routine routine);
@@ -82,7 +83,8 @@ namespace CoroutineTaskExtension {
 template <std::derived_from<engine::Behaviour> Owner, class Wait, class... Actions>
 TaskHandle ExecuteTask(Owner* component, Wait wait, Actions... actions) {
   CoroutineTask& task = TaskHelper::Create<CoroutineTask>().SetBehaviour(component).Delay(std::move(wait));
-  if constexpr (std::is_arithmetic_v<Wait>) task.Name(Format("{0}-delay-{1}", component->object().name(), wait));
+  if constexpr (std::is_arithmetic_v<Wait>)
+    task.Name(Format("{0}-delay-{1}", component->object().name(), wait));
   (task.Next({component, std::move(actions)}), ...);
   return task.Execute();
 }

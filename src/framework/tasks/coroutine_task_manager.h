@@ -36,7 +36,9 @@ class CoroutineTaskManager : public Singleton<CoroutineTaskManager> {
 namespace TaskHelper {
 
 inline void CheckAndRecycle() { CoroutineTaskManager::instance().CheckAndRecycleTask(); }
-inline void CheckAndRecycle(CoroutineTask* task) { CoroutineTaskManager::instance().CheckAndRecycleTask(task); }
+inline void CheckAndRecycle(CoroutineTask* task) {
+  CoroutineTaskManager::instance().CheckAndRecycleTask(task);
+}
 
 }  // namespace TaskHelper
 }  // namespace BaseFramework

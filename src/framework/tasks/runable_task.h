@@ -8,8 +8,8 @@
 
 namespace BaseFramework {
 
-/// Runs its do and finish actions on a background thread, so those must have no owner. Cancelling takes effect
-/// during the delay or between two actions. The task goes back to its pool on the main thread.
+/// Runs its do and finish actions on a background thread, so those must have no owner. Cancelling takes
+/// effect during the delay or between two actions. The task goes back to its pool on the main thread.
 class RunableTask : public Task<RunableTask> {
  public:
   /// Real seconds to wait before the do actions.

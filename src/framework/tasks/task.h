@@ -11,9 +11,9 @@
 
 namespace BaseFramework {
 
-/// Base of a pooled unit of work `T`. Take one from `TaskHelper::Create`, set it up with chained calls, execute
-/// it, and keep at most the handle: it goes back to its pool when it finishes or is cancelled. An exception
-/// from an action leaves it in the status it had reached. Main thread only.
+/// Base of a pooled unit of work `T`. Take one from `TaskHelper::Create`, set it up with chained calls,
+/// execute it, and keep at most the handle: it goes back to its pool when it finishes or is cancelled. An
+/// exception from an action leaves it in the status it had reached. Main thread only.
 template <class T>
 class Task : public SimpleRecycleItem<T>, public ITask {
  public:

@@ -6,8 +6,8 @@
 
 namespace BaseFramework {
 
-/// Fills its object's text from the table when the object is made, before anything wakes, so that a text which
-/// code sets later is not overwritten.
+/// Fills its object's text from the table when the object is made, before anything wakes, so that a text
+/// which code sets later is not overwritten.
 class LocalizationText : public engine::Component {
  public:
   std::string key;

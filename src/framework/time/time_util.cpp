@@ -28,7 +28,8 @@ struct NetClock : Singleton<NetClock> {
 
 std::optional<DateTime> ReadAsLocal(std::string_view text) {
   auto universal = DateTime::ParseExact(text, kHeaderPattern);
-  if (!universal) universal = DateTime::ParseExact(StringExtension::RemoveString(text, {"GMT"}), kOffsetPattern);
+  if (!universal)
+    universal = DateTime::ParseExact(StringExtension::RemoveString(text, {"GMT"}), kOffsetPattern);
   return universal ? universal->ToLocalTime() : DateTime::Parse(text);
 }
 
@@ -46,7 +47,9 @@ void TakeReply(const engine::HttpResponse& reply, const OnFetched& onFetched, co
 const std::string& WEB_TIME_URL() { return AppSetting::instance().webTimeUrl; }
 
 void FetchNetTime(OnFetched onFetched, OnFailed onFailed, bool force) {
-  TaskHelper::Create<CoroutineTask>().Delay(Fetch(std::move(onFetched), std::move(onFailed), force)).Execute();
+  TaskHelper::Create<CoroutineTask>()
+      .Delay(Fetch(std::move(onFetched), std::move(onFailed), force))
+      .Execute();
 }
 
 engine::Routine Fetch(OnFetched onFetched, OnFailed onFailed, bool force) {

@@ -34,7 +34,9 @@ Definition Builder(std::string_view name, std::initializer_list<const char*> set
 }
 
 engine::bridge::Object ClassOf(const engine::bridge::Object& instance) {
-  return Definition(instance.className()).Constructor([instance](engine::bridge::Object /*activity*/) { return instance; });
+  return Definition(instance.className()).Constructor([instance](engine::bridge::Object /*activity*/) {
+    return instance;
+  });
 }
 
 engine::bridge::Object ApiBuilderClass() {
@@ -75,7 +77,8 @@ engine::bridge::Object AdNetwork::SdkClass() {
       .Method("init", init)
       .Method("load", [this](string id) { Submit(std::bind_front(&AdNetwork::Load, this, id)); })
       .Method("isValid", [this](string id, bool /*userTrigger*/, string /*position*/) { return IsValid(id); })
-      .Method("show", [this](string id, string /*position*/) { Submit(std::bind_front(&AdNetwork::Show, this, id)); })
+      .Method("show",
+              [this](string id, string /*position*/) { Submit(std::bind_front(&AdNetwork::Show, this, id)); })
       .Method("reset", [this] { Submit([this](Kind) { Reset(); }); })
       .Method("getConfigName", [] { return kConfigName; })
       .Method("getConfigVersion", [] { return kConfigVersion; })
@@ -91,7 +94,9 @@ engine::bridge::Object AdNetwork::BannerClass() {
     _listeners[id] = std::move(listener);
   };
   const auto show = [this](string id, Object /*activity*/, int position, int offset, string /*positionId*/) {
-    Submit([=, this](Kind fault) { fault == Kind::None ? ShowBanner(id, position == kTopPosition, offset) : Tell(id, "onError", NoFill()); });
+    Submit([=, this](Kind fault) {
+      fault == Kind::None ? ShowBanner(id, position == kTopPosition, offset) : Tell(id, "onError", NoFill());
+    });
   };
   return Definition("com.vornik.adsdk.bridge.AdBridge")
       .Method("setADListener", setListener)
@@ -119,7 +124,8 @@ engine::bridge::Object AdNetwork::NewConfig() {
 template <class... Args>
 void AdNetwork::Tell(const string& id, const char* callback, Args... args) {
   std::scoped_lock lock(_mutex);
-  if (const Object listener = _listeners[id]) _dispatcher.CallBack([=] { listener.Call(callback, kPlatform, args...); });
+  if (const Object listener = _listeners[id])
+    _dispatcher.CallBack([=] { listener.Call(callback, kPlatform, args...); });
 }
 
 bool AdNetwork::IsValid(const string& id) const {
@@ -134,7 +140,10 @@ void AdNetwork::SetLoaded(const string& id, bool loaded) {
 }
 
 void AdNetwork::Start(const Object& listener, Kind fault) {
-  _dispatcher.CallBack([=] { fault == Kind::Fail ? listener.Call("onError", Error(1001, "failed to start")) : listener.Call("onSuccess"); });
+  _dispatcher.CallBack([=] {
+    fault == Kind::Fail ? listener.Call("onError", Error(1001, "failed to start"))
+                        : listener.Call("onSuccess");
+  });
 }
 
 void AdNetwork::Load(const string& id, Kind fault) {
@@ -144,7 +153,8 @@ void AdNetwork::Load(const string& id, Kind fault) {
 
 void AdNetwork::Show(const string& id, Kind fault) {
   const char* sample = id.starts_with("interstitial") ? "Ads/Interstitial" : "Ads/Rewarded";
-  FullScreenAd* ad = fault == Kind::None && !_isShowing && IsValid(id) ? Present<FullScreenAd>(sample) : nullptr;
+  FullScreenAd* ad =
+      fault == Kind::None && !_isShowing && IsValid(id) ? Present<FullScreenAd>(sample) : nullptr;
   if (!ad) return Tell(id, "onError", Error(2110, "the sample did not play"));
 
   _isShowing = true;

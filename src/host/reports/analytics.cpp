@@ -26,7 +26,8 @@ json WithValue(json event, double value) {
 
 }  // namespace
 
-Analytics::Analytics(const std::filesystem::path& folder, const Faults& faults, Dispatcher& dispatcher, DeviceIdentity& identity)
+Analytics::Analytics(const std::filesystem::path& folder, const Faults& faults, Dispatcher& dispatcher,
+                     DeviceIdentity& identity)
     : _faults(faults),
       _dispatcher(dispatcher),
       _identity(identity),
@@ -37,30 +38,42 @@ Analytics::Analytics(const std::filesystem::path& folder, const Faults& faults, 
 Object Analytics::AppClass() {
   return Definition("com.lintora.util.firebase.AnalyticsUtil")
       .Method("init", [](Object /*activity*/) {})
-      .Method("logEvent", [this](string name, string key, Value value) { Record(_app, Event(name, {{key, ToJson(value)}})); })
+      .Method("logEvent",
+              [this](string name, string key, Value value) {
+                Record(_app, Event(name, {{key, ToJson(value)}}));
+              })
       .Method("logEvent", [this](string name, Object map) { Record(_app, Event(name, ToJson(map))); })
       .Method("logEvent", [this](string name) { Record(_app, Event(name)); })
-      .Method("setUserProperty", [this](string key, string value) { Record(_app, {{"property", key}, {"value", value}}); })
-      .Method("setUserID", [this](string id) { Record(_app, {{"userId", id}}); });
+      .Method("setUserProperty",
+              [this](string key, string value) {
+                Record(_app, {{"property", key}, {"value", value}});
+              })
+      .Method("setUserID", [this](string id) {
+        Record(_app, {{"userId", id}});
+      });
 }
 
 Object Analytics::SocialClass() {
   return Definition("com.lintora.util.facebook.Util")
       .Method("logEvent", [this](Object, string name) { Record(_social, Event(name)); })
-      .Method("logEvent", [this](Object, string name, Object map) { Record(_social, Event(name, ToJson(map))); })
-      .Method("logEvent", [this](Object, string name, double value) { Record(_social, WithValue(Event(name), value)); })
+      .Method("logEvent",
+              [this](Object, string name, Object map) { Record(_social, Event(name, ToJson(map))); })
+      .Method("logEvent",
+              [this](Object, string name, double value) { Record(_social, WithValue(Event(name), value)); })
       .Method("logEvent", [this](Object, string name, double value, Object map) {
         Record(_social, WithValue(Event(name, ToJson(map)), value));
       });
 }
 
 Object Analytics::AttributionClass() {
-  const auto init = [this](Object, string /*key*/, Object listener, bool /*debug*/, bool /*setUserId*/, bool /*useImei*/) {
+  const auto init = [this](Object, string /*key*/, Object listener, bool /*debug*/, bool /*setUserId*/,
+                           bool /*useImei*/) {
     _dispatcher.Submit(StandIn::Analytics, std::bind_front(&Analytics::ReportConversion, this, listener));
   };
   return Definition("com.lintora.util.appsflyer.Util")
       .Method("init", init)
-      .Method("logEvent", [this](Object, string name, Object map) { Record(_attribution, Event(name, ToJson(map))); })
+      .Method("logEvent",
+              [this](Object, string name, Object map) { Record(_attribution, Event(name, ToJson(map))); })
       .Method("getUID", [this](Object) { return _identity.uuid(); });
 }
 
@@ -74,7 +87,8 @@ void Analytics::ReportConversion(const Object& listener, Fault::Kind fault) {
     return _dispatcher.CallBack([listener] { listener.Call("onInstallConversionFailure", "unavailable"); });
   }
   const json data{{"af_status", "Organic"}, {"is_first_launch", _identity.isFirstLaunch()}};
-  _dispatcher.CallBack([listener, text = data.dump()] { listener.Call("onInstallConversionDataLoaded", text); });
+  _dispatcher.CallBack(
+      [listener, text = data.dump()] { listener.Call("onInstallConversionDataLoaded", text); });
 }
 
 }  // namespace host

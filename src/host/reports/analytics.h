@@ -13,7 +13,8 @@ namespace host {
 /// and the conversion report is a failure or never comes.
 class Analytics {
  public:
-  Analytics(const std::filesystem::path& folder, const Faults& faults, Dispatcher& dispatcher, DeviceIdentity& identity);
+  Analytics(const std::filesystem::path& folder, const Faults& faults, Dispatcher& dispatcher,
+            DeviceIdentity& identity);
 
   engine::bridge::Object AppClass();
   engine::bridge::Object SocialClass();

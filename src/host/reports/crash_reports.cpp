@@ -62,7 +62,8 @@ Object ServiceClass(const std::shared_ptr<Reporter>& reporter) {
       .Method("setCustomKey", [=](string key, Value value) { reporter->SetKey(key, value); })
       .Method("setUserId", [=](string id) { reporter->SetUserId(id); })
       .Method("log", [=](string line) { reporter->Log(line); })
-      .Method("recordException", [=](Object error) {
+      .Method("recordException",
+              [=](Object error) {
                 reporter->Record(error.Call<string>("getMessage"), error.Call<Strings>("getStackTrace"));
               })
       .Method("testNativeCrash", [=] { reporter->Record("test native crash", {}); });
@@ -74,7 +75,7 @@ Object ExceptionClass() {
     const auto frames = std::make_shared<Strings>();
     const auto setStackTrace = [frames](Object elements) {
       frames->resize(std::min<std::size_t>(elements.Get<int>("length"), kMostLines));
-      for (int index = 0; string& frame : *frames) {
+      for (int index = 0; string & frame : *frames) {
         frame = Clipped(elements.Call<Object>("get", index++).Call<string>("toString"));
       }
     };
@@ -111,7 +112,8 @@ Object ArrayClass() {
 }  // namespace
 
 std::vector<Object> CrashReportClasses(const std::filesystem::path& file) {
-  return {ServiceClass(std::make_shared<Reporter>(file)), ExceptionClass(), StackTraceElementClass(), ArrayClass()};
+  return {ServiceClass(std::make_shared<Reporter>(file)), ExceptionClass(), StackTraceElementClass(),
+          ArrayClass()};
 }
 
 }  // namespace host

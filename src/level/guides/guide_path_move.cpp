@@ -12,7 +12,8 @@ GuidePathMove::GuidePathMove(Object& handTransform, LineController& lineControll
 void GuidePathMove::StartShowGuide(const std::vector<Vec2>& path, float delay, float duration, int loops,
                                    Callback<> onFinish) {
   if (path.empty()) return;
-  const std::vector<Vec2> points = BaseFramework::LineUtil::GetSmoothPoints(path, LineController::kSmoothness);
+  const std::vector<Vec2> points =
+      BaseFramework::LineUtil::GetSmoothPoints(path, LineController::kSmoothness);
   const auto trail = [this] {
     if (_hand->activeSelf()) _line->Append(_hand->position());
   };

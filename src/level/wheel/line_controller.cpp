@@ -5,7 +5,8 @@
 using namespace engine;
 
 void LineController::OnAttached() {
-  for (LineRenderer* renderer : object().GetComponentsInChildren<LineRenderer>()) _renderers.push_back(renderer);
+  for (LineRenderer* renderer : object().GetComponentsInChildren<LineRenderer>())
+    _renderers.push_back(renderer);
 }
 
 void LineController::DrawSmooth(std::span<const Vec2> points) {

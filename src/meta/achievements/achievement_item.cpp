@@ -51,7 +51,8 @@ int AchievementItem::getLevelByFinishCount(int finishCnt) const {
 std::string AchievementItem::GetDescribeByLevel(int level) const {
   if (level < 0 || mLevelNeedsCnt.empty()) return "";
   for (const std::string_view placeholder : {"{num}", "{num_x}"}) {
-    if (mDescribe.find(placeholder) != mDescribe.npos) return FillCount(mDescribe, placeholder, GetLevelNeedCnt(level));
+    if (mDescribe.find(placeholder) != mDescribe.npos)
+      return FillCount(mDescribe, placeholder, GetLevelNeedCnt(level));
   }
   return "";
 }
@@ -78,7 +79,9 @@ void AchievementItem::Claim() {
   saveSummaryInfo();
 }
 
-std::string AchievementItem::makeSummaryInfo() const { return fmt::format("{}\n{}", mFinishCnt, mCurClaimedLevel); }
+std::string AchievementItem::makeSummaryInfo() const {
+  return fmt::format("{}\n{}", mFinishCnt, mCurClaimedLevel);
+}
 void AchievementItem::saveSummaryInfo() const { SummaryData::SaveAchievementTask(id, makeSummaryInfo()); }
 void AchievementItem::deleteSummaryInfo() const { SummaryData::Delete(SummaryData::kAchievement, id); }
 

@@ -34,7 +34,8 @@ class AchievementItem final : public GameTask::IGameTask {
   bool IsClaimed() const override { return mCurClaimedLevel >= GetCurrentLevel(); }
   bool IsFinished() const override { return mFinishCnt >= LastNeed(); }
   bool IsLevelClaimed(int levelIndex) const { return levelIndex >= 0 && mCurClaimedLevel >= levelIndex; }
-  /// The number of reached and unclaimed levels, with the first and the last of them (-1 when there are none).
+  /// The number of reached and unclaimed levels, with the first and the last of them (-1 when there are
+  /// none).
   int GetCanClaimLevels(int& start, int& end) const;
   /// The level to claim if there is one, otherwise the one being worked on.
   int levelOnShow() const { return IsCanClaim() ? mCurClaimedLevel + 1 : mCurLevelIndex; }

@@ -20,9 +20,9 @@ AchievementLimitItem AchievementLimitItem::ParseFrom(const AchievementLimitedBea
   for (int number = 1; number <= kNumberedColumns; ++number) {
     const std::string quest = NumberedText(row, "quest", number);
     if (quest.empty()) break;
-    auto step = AchievementLimitSubTask::Create(item.id, fmt::format("{}{}{}", item.id, SUBTASK_SUFFIX, number - 1),
-                                                quest, NumberedText(row, "type", number),
-                                                NumberedInt(row, "reward", number));
+    auto step = AchievementLimitSubTask::Create(
+        item.id, fmt::format("{}{}{}", item.id, SUBTASK_SUFFIX, number - 1), quest,
+        NumberedText(row, "type", number), NumberedInt(row, "reward", number));
     if (step) item.mTasks.push_back(std::move(step));
   }
   return item;
@@ -76,7 +76,9 @@ bool AchievementLimitItem::IsCanClaim() const {
   return std::ranges::any_of(mTasks, &AchievementLimitSubTask::IsCanClaim);
 }
 
-bool AchievementLimitItem::CanClaimNow() const { return !mTasks.empty() && mTasks[stepOnShow()]->IsCanClaim(); }
+bool AchievementLimitItem::CanClaimNow() const {
+  return !mTasks.empty() && mTasks[stepOnShow()]->IsCanClaim();
+}
 
 template <class Test>
 int AchievementLimitItem::CountLeading(Test test) const {

@@ -17,7 +17,8 @@ constexpr std::string_view kDayFormat = "yyyyMMdd";
 
 std::unique_ptr<AchievementLimitSubTask> AchievementLimitSubTask::Create(std::string parentId, std::string id,
                                                                          std::string describe,
-                                                                         std::string_view typeStr, int rewardCnt) {
+                                                                         std::string_view typeStr,
+                                                                         int rewardCnt) {
   const auto type = ParseTaskType(typeStr, describe);
   if (!type) return nullptr;
   auto step = type->mainType == GameTaskMainType::Login ? std::make_unique<AchievementLimitLoginSubTask>()
@@ -52,15 +53,21 @@ void AchievementLimitSubTask::Claim() {
   saveSummaryInfo();
 }
 
-std::string AchievementLimitSubTask::makeSummaryInfo() const { return fmt::format("{}\n{}", mFinishCnt, mClaimed); }
+std::string AchievementLimitSubTask::makeSummaryInfo() const {
+  return fmt::format("{}\n{}", mFinishCnt, mClaimed);
+}
 
 void AchievementLimitSubTask::readSummaryInfo(const SummaryData& summaryData) {
   mFinishCnt = CountUp(0, summaryData.getIntData(0, 0), mNeedCnt);
   mClaimed = summaryData.getIntData(1, kNotClaimed);
 }
 
-void AchievementLimitSubTask::saveSummaryInfo() const { SummaryData::SaveAchievementLimitTask(id, makeSummaryInfo()); }
-void AchievementLimitSubTask::deleteSummaryInfo() const { SummaryData::Delete(SummaryData::kAchievementLimit, id); }
+void AchievementLimitSubTask::saveSummaryInfo() const {
+  SummaryData::SaveAchievementLimitTask(id, makeSummaryInfo());
+}
+void AchievementLimitSubTask::deleteSummaryInfo() const {
+  SummaryData::Delete(SummaryData::kAchievementLimit, id);
+}
 
 int AchievementLimitLoginSubTask::getDiffDay(std::string_view dateStart, std::string_view dateEnd) {
   using BaseFramework::DateUtil::GetDateTime;

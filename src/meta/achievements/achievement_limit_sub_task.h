@@ -24,8 +24,9 @@ class AchievementLimitSubTask {
   int rewardCnt = 0;
 
   /// Null when the kind does not read.
-  static std::unique_ptr<AchievementLimitSubTask> Create(std::string parentId, std::string id, std::string describe,
-                                                         std::string_view typeStr, int rewardCnt);
+  static std::unique_ptr<AchievementLimitSubTask> Create(std::string parentId, std::string id,
+                                                         std::string describe, std::string_view typeStr,
+                                                         int rewardCnt);
   virtual ~AchievementLimitSubTask() = default;
 
   void initFromUserData();

@@ -1,9 +1,9 @@
 #include "meta/bonus/daily_bonus_dialog.h"
 
-#include "core/rewards/reward_claim.h"
 #include "core/const/analytics.h"
 #include "core/const/reward_tables.h"
 #include "core/records/player_data.h"
+#include "core/rewards/reward_claim.h"
 #include "meta/bonus/daily_bonus_item.h"
 #include "services/analytics/analytics_util.h"
 #include "ui/dialogs/dialog_manager.h"
@@ -49,7 +49,9 @@ void DailyBonusDialog::OnButtonClaimDown() {
   Invoke(kLeaveDelay, {this, &DailyBonusDialog::Leave});
 
   const DailyBonusItem& cell = *items.at(_today);
-  RewardClaim::Claim(RewardsOf(_bonus), {cell.CoinGraphic(), cell.HintGraphic(), cell.StickGraphic(), *trailTemplate}, ACT_PROPS_EARN::REWARD_DAILY);
+  RewardClaim::Claim(RewardsOf(_bonus),
+                     {cell.CoinGraphic(), cell.HintGraphic(), cell.StickGraphic(), *trailTemplate},
+                     ACT_PROPS_EARN::REWARD_DAILY);
   LogEvent(DLG_DAILY_REWARD::NAME, COMMON::CLICK_BTN_CLAIM);
   LogEvent(DLG_DAILY_REWARD::NAME, COMMON::CLOSE);
 }

@@ -41,10 +41,11 @@ void ConfigBytesDataHandler::onGetRemoteConfig(std::string newVer, std::filesyst
                                                std::filesystem::path targetCacheFilePath, bool isSuccess) {
   if (!isSuccess) return;
   BaseFramework::Loom::QueueOnMainThread({_owner.get(), [=, this] {
-    std::error_code error;
-    std::filesystem::rename(tempCacheFilePath, targetCacheFilePath, error);
-    if (!error) setCacheVer(newVer);
-  }});
+                                            std::error_code error;
+                                            std::filesystem::rename(tempCacheFilePath, targetCacheFilePath,
+                                                                    error);
+                                            if (!error) setCacheVer(newVer);
+                                          }});
 }
 
 bool ConfigBytesDataHandler::LoadCachedCopy() {

@@ -10,8 +10,8 @@
 class ConfigBytesDataHandler {
  public:
   void SetConfigBytesName(std::string configName) { m_configName = std::move(configName); }
-  /// With `bAsync` the table is read before this returns; without, the built-in copy arrives in a later frame.
-  /// `finish` runs either way, even when there is no table.
+  /// With `bAsync` the table is read before this returns; without, the built-in copy arrives in a later
+  /// frame. `finish` runs either way, even when there is no table.
   void LoadConfig(engine::Callback<> finish, bool bAsync, bool updateConfig);
 
   /// Empty when there is no cached copy.

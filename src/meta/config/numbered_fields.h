@@ -9,8 +9,8 @@ namespace QRN2::Config {
 
 inline constexpr int kNumberedColumns = 10;
 
-inline const google::protobuf::FieldDescriptor* Column(const google::protobuf::Message& row, const std::string& name,
-                                                       int number) {
+inline const google::protobuf::FieldDescriptor* Column(const google::protobuf::Message& row,
+                                                       const std::string& name, int number) {
   return row.GetDescriptor()->FindFieldByName(name + std::to_string(number));
 }
 

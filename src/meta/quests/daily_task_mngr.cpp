@@ -19,7 +19,8 @@ struct Group {
 };
 
 const Group* GroupOf(int taskGroup) {
-  static const Group kGroups[] = {{{Easy, Normal}, "1"}, {{Normal, Hard}, "12"}, {{Hard, Expert, Master}, "31"}};
+  static const Group kGroups[] = {
+      {{Easy, Normal}, "1"}, {{Normal, Hard}, "12"}, {{Hard, Expert, Master}, "31"}};
   return taskGroup >= 0 && taskGroup < std::ssize(kGroups) ? &kGroups[taskGroup] : nullptr;
 }
 
@@ -45,8 +46,8 @@ void DailyTaskMngr::initDailyTaskItems(const Rows& rows) {
   if (std::ssize(m_dailyTaskItems) == rows.size()) {
     Console::Log(fmt::format("[DailyTask] parse Ok, count : {}", rows.size()));
   } else {
-    GameTaskTypeHelpper::OutputDebugString(
-        fmt::format("[DailyTask] parse error, rows cnt {}, parse count : {}", rows.size(), m_dailyTaskItems.size()));
+    GameTaskTypeHelpper::OutputDebugString(fmt::format(
+        "[DailyTask] parse error, rows cnt {}, parse count : {}", rows.size(), m_dailyTaskItems.size()));
   }
 }
 
@@ -96,12 +97,15 @@ DailyTaskItem* DailyTaskMngr::GetRandomDailyTask(std::span<const DailyTaskDegree
   const auto taken = _getLoadedTaskItems();
   std::vector<DailyTaskItem*> candidates;
   for (DailyTaskItem& item : m_dailyTaskItems) {
-    if (std::ranges::count(degrees, item.degree) && !std::ranges::count(taken, &item)) candidates.push_back(&item);
+    if (std::ranges::count(degrees, item.degree) && !std::ranges::count(taken, &item))
+      candidates.push_back(&item);
   }
   return candidates.empty() ? nullptr : candidates[Random::Range(0, static_cast<int>(candidates.size()))];
 }
 
-std::string DailyTaskMngr::getSaveKeyOfTaskGroup(int taskGroup) { return "DailyTaskId_" + std::to_string(taskGroup); }
+std::string DailyTaskMngr::getSaveKeyOfTaskGroup(int taskGroup) {
+  return "DailyTaskId_" + std::to_string(taskGroup);
+}
 
 void DailyTaskMngr::saveTaskID(int taskGroup, const std::string& id) {
   Prefs::SetString(getSaveKeyOfTaskGroup(taskGroup), id);

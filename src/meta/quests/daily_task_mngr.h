@@ -9,8 +9,8 @@
 
 namespace DailyTask {
 
-/// The table of daily quests, and today's choice of one for each of three groups of rising difficulty. Pointers
-/// to quests last as long as the manager.
+/// The table of daily quests, and today's choice of one for each of three groups of rising difficulty.
+/// Pointers to quests last as long as the manager.
 class DailyTaskMngr : public BaseFramework::Singleton<DailyTaskMngr>,
                       public ConfigBytesDataHandler,
                       public GameTask::TaskQueries<DailyTaskItem>,

@@ -21,8 +21,9 @@ constexpr int kTurnoverHour = 12;
 }  // namespace
 
 bool IsCanRefreshQuests() {
-  return !BaseFramework::DateUtil::IsToday(PlayerData::timeInfo().lastQuestRefreshTime().AddHours(-kTurnoverHour),
-                                           Calendar::Now().AddHours(-kTurnoverHour));
+  return !BaseFramework::DateUtil::IsToday(
+      PlayerData::timeInfo().lastQuestRefreshTime().AddHours(-kTurnoverHour),
+      Calendar::Now().AddHours(-kTurnoverHour));
 }
 
 bool CheckRefreshQuests(Callback<> onDialogClose) {

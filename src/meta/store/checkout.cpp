@@ -1,12 +1,12 @@
 #include "meta/store/checkout.h"
 
-#include "level/props/props_button.h"
 #include "core/coins/coin_panel_manager.h"
 #include "core/const/analytics.h"
 #include "core/const/screens.h"
 #include "core/const/text_key.h"
 #include "core/records/player_data.h"
 #include "framework/text/localization.h"
+#include "level/props/props_button.h"
 #include "meta/store/iap_manager.h"
 #include "ui/dialogs/dialog_manager.h"
 #include "ui/messages/waiting_mask.h"
@@ -37,10 +37,8 @@ void Buy(const IAPBean* bean, WaitingMask& waitingMask) {
 void Grant(const IAPBean& bean, const FlyStarts& from) {
   PropsInfo& props = PlayerData::proposInfo();
   if (bean.coin > 0) CoinPanelManager::instance().AddCoin(bean.coin, from.coin, ACT_GEMS_EARN::IAP);
-  GrantProps(props.hint, bean.hintFreeCount, from.hint,
-             ACT_PROPS_EARN::IAP_HINT);
-  GrantProps(props.stick, bean.stickFreeCount, from.stick,
-             ACT_PROPS_EARN::IAP_STICK);
+  GrantProps(props.hint, bean.hintFreeCount, from.hint, ACT_PROPS_EARN::IAP_HINT);
+  GrantProps(props.stick, bean.stickFreeCount, from.stick, ACT_PROPS_EARN::IAP_STICK);
   if (bean.type != IAPBean::Type::AidOffer) return GrantHalfPrice(bean);
   if (bean.propsCostHalveHour > 0) props.hint.AddBuffDuration(Const::Value::HINT_BUFF_DURATION);
 }

@@ -26,7 +26,8 @@ bool IsUnlocked() { return PlayerData::guideInfo().isAchieveGuideDone(); }
 void AchieveButton::OnButtonDown() {
   if (GameController::IsBusy()) return;
   const bool atHome = Scenes::Get().activeName() == Const::Scene::LOADING;
-  AnalyticsUtil::LogEvent(atHome ? "scr_home" : "scr_game", "click_btn_quest", LevelUtil::AanlyticsLevelName());
+  AnalyticsUtil::LogEvent(atHome ? "scr_home" : "scr_game", "click_btn_quest",
+                          LevelUtil::AanlyticsLevelName());
   if (!IsUnlocked()) return MessageManager::instance().ShowTopMessage("Unlock at story2");
   DialogManager::instance().Open(QuestAchieveDialog::kName);
   UpdateTipPoint();
@@ -64,7 +65,8 @@ void AchieveGuideDialog::Start() {
   AchieveButton* button = AchieveButton::instance.get();
   if (!button) return;
   button->UpdateGraphic();
-  ComponentExtension::ChangeCanvasSorting(Ref(button->object()), Const::Canvas::Layer::DIALOG, kOrderAboveGuide, true);
+  ComponentExtension::ChangeCanvasSorting(Ref(button->object()), Const::Canvas::Layer::DIALOG,
+                                          kOrderAboveGuide, true);
   button->onButtonDown.Add(this, &AchieveGuideDialog::OnAchieveButtonDown);
   OnClose({this, &AchieveGuideDialog::ReturnButton});
 }

@@ -2,7 +2,8 @@
 
 #include "ui/dialogs/base_dialog.h"
 
-/// The trophy on the home and level screens that opens the quests and achievements, once its guide has been seen.
+/// The trophy on the home and level screens that opens the quests and achievements, once its guide has been
+/// seen.
 class AchieveButton : public engine::Behaviour {
  public:
   static inline engine::Ref<AchieveButton> instance;

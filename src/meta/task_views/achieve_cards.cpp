@@ -27,7 +27,8 @@ void TieredCard::Describe(Fields& fields) {
 }
 
 void TieredCard::Validate() const {
-  if (!animator->rig()->FindAnimation(kUpgradeAnimation)) throw std::runtime_error("the animator cannot \"Play\"");
+  if (!animator->rig()->FindAnimation(kUpgradeAnimation))
+    throw std::runtime_error("the animator cannot \"Play\"");
 }
 
 void TieredCard::ShowTier(std::string icon, int tier, bool playUpgrade) {
@@ -53,7 +54,8 @@ void AchieveItem::Init(AchievementItem& achieve, bool playUpgrade) {
   curAchieveItem = &achieve;
   const int level = achieve.levelOnShow();
   ShowTier(achieve.Image, level, playUpgrade);
-  if (level >= achieve.GetTotalLevelCnt()) return ShowComplete(achieve.GetReachAchievementName(), achieve.GetDescribe());
+  if (level >= achieve.GetTotalLevelCnt())
+    return ShowComplete(achieve.GetReachAchievementName(), achieve.GetDescribe());
   ShowGoal({achieve.GetDescribeByLevel(level), achieve.GetFinishCnt(), achieve.GetLevelNeedCnt(level),
             achieve.rewardType, achieve.GetLevelRewardCnt(level), achieve.IsCanClaim()},
            playUpgrade);
@@ -83,7 +85,8 @@ void LimitAchieveItem::Init(AchievementLimitItem& limitAchieve, bool playUpgrade
   const int tier = closed ? GetLastFinishLevel(limitAchieve) : GetCurrentLevel(limitAchieve);
   ShowTier(limitAchieve.imageId, tier, playUpgrade);
   if (closed) return ShowComplete(limitAchieve.name, limitAchieve.GetSubTaskByIndex(tier)->describe);
-  ShowGoal({step.describe, step.GetFinishCnt(), step.GetNeedCnt(), step.rewardType, step.rewardCnt, step.IsCanClaim()},
+  ShowGoal({step.describe, step.GetFinishCnt(), step.GetNeedCnt(), step.rewardType, step.rewardCnt,
+            step.IsCanClaim()},
            playUpgrade);
 }
 
@@ -97,12 +100,14 @@ void LimitAchieveItem::ClaimReward() {
   Init(*curAchieveItem, true);
   PlayUpgradeAnimation();
   AnnounceClaim();
-  AnalyticsUtil::LogEvent("act_achievement_limited", "click_btn_claim", fmt::format("{}_{}", step.id, index + 1));
+  AnalyticsUtil::LogEvent("act_achievement_limited", "click_btn_claim",
+                          fmt::format("{}_{}", step.id, index + 1));
   QuestAchieveDialog::Log("click_claim", "achievement_limited_" + step.id);
 }
 
 int LimitAchieveItem::GetLastFinishLevel(const AchievementLimitItem& limitAchieve) {
   int last = 0;
-  while (last + 1 < limitAchieve.GetSubTaskCount() && limitAchieve.GetSubTaskByIndex(last + 1)->IsFinish()) ++last;
+  while (last + 1 < limitAchieve.GetSubTaskCount() && limitAchieve.GetSubTaskByIndex(last + 1)->IsFinish())
+    ++last;
   return last;
 }

@@ -38,7 +38,9 @@ class AchieveItem : public TieredCard {
  public:
   void Init(Achievement::AchievementItem& achieve, bool playUpgrade);
   void ClaimReward() override;
-  void SetRewardGraphicStatus(const Achievement::AchievementItem& achieve) { ShowClaimable(achieve.IsCanClaim()); }
+  void SetRewardGraphicStatus(const Achievement::AchievementItem& achieve) {
+    ShowClaimable(achieve.IsCanClaim());
+  }
 
  private:
   Achievement::AchievementItem* curAchieveItem = nullptr;

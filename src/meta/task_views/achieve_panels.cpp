@@ -9,7 +9,9 @@ void AchievePanel::ListItems(std::vector<AchievementItem*>& items) const {
   AchievementMngr::instance().GetAllAchievement(items);
 }
 
-bool AchievePanel::IsSpent(const AchievementItem& item) const { return item.IsFinished() && !item.IsCanClaim(); }
+bool AchievePanel::IsSpent(const AchievementItem& item) const {
+  return item.IsFinished() && !item.IsCanClaim();
+}
 
 void LimitAchievePanel::ListItems(std::vector<AchievementLimitItem*>& items) const {
   AchievementLimitMngr::instance().GetAllAchievementLimit(items);

@@ -20,7 +20,9 @@ namespace {
 
 constexpr float kClaimLockSeconds = 1.5f;
 
-std::vector<DailyTaskItem*> ClaimableQuests() { return DailyTaskMngr::instance().GetAllCanClaimAchieveTasks(); }
+std::vector<DailyTaskItem*> ClaimableQuests() {
+  return DailyTaskMngr::instance().GetAllCanClaimAchieveTasks();
+}
 
 std::vector<AchievementItem*> ClaimableAchievements() {
   return AchievementMngr::instance().GetAllCanClaimAchieveTasks();
@@ -131,8 +133,10 @@ void QuestAchieveDialog::SendLimitAchieveCanClaimEvent() {
 
 void QuestAchieveDialog::Describe(Fields& fields) {
   BaseDialog::Describe(fields);
-  fields("toggleDailyQuest", toggleDailyQuest)("toggleAchieve", toggleAchieve)("toggleLimitAchieve", toggleLimitAchieve);
-  fields("dailyQuestPanel", dailyQuestPanel)("achievePanel", achievePanel)("limitAchievePanel", limitAchievePanel);
+  fields("toggleDailyQuest", toggleDailyQuest)("toggleAchieve", toggleAchieve)("toggleLimitAchieve",
+                                                                               toggleLimitAchieve);
+  fields("dailyQuestPanel", dailyQuestPanel)("achievePanel", achievePanel)("limitAchievePanel",
+                                                                           limitAchievePanel);
   fields("achieveView", achieveView)("limitAchieveView", limitAchieveView);
   fields("questTip", questTip)("achieveTip", achieveTip)("limitAchieveTip", limitAchieveTip);
   fields.Action("OnButtonDailyQuestDown", this, &QuestAchieveDialog::OnButtonDailyQuestDown);
@@ -159,8 +163,9 @@ void QuestAchieveDialog::Start() {
 
 bool QuestAchieveDialog::ShowTab(const Object& panel, std::string_view action) {
   if (!switchable) return false;
-  for (const auto& [content, toggle] : {std::pair(dailyQuestPanel, toggleDailyQuest), std::pair(achievePanel, toggleAchieve),
-                                        std::pair(limitAchievePanel, toggleLimitAchieve)}) {
+  for (const auto& [content, toggle] :
+       {std::pair(dailyQuestPanel, toggleDailyQuest), std::pair(achievePanel, toggleAchieve),
+        std::pair(limitAchievePanel, toggleLimitAchieve)}) {
     content->SetActive(content == &panel);
     toggle->Switch(content == &panel);
   }

@@ -1,10 +1,10 @@
 #include "meta/task_views/quest_panel.h"
 
+#include "core/const/screens.h"
 #include "core/rewards/reward_claim.h"
+#include "framework/extensions/object_extension.h"
 #include "level/props/abs_props.h"
 #include "level/props/props_button.h"
-#include "core/const/screens.h"
-#include "framework/extensions/object_extension.h"
 #include "meta/task_views/quest_achieve_dialog.h"
 #include "services/analytics/analytics_util.h"
 #include "ui/messages/message_manager.h"

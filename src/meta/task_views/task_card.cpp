@@ -1,7 +1,7 @@
 #include "meta/task_views/task_card.h"
 
-#include "core/records/player_data.h"
 #include "core/coins/coin_panel_manager.h"
+#include "core/records/player_data.h"
 #include "engine/text/text.h"
 #include "meta/tasks/quest_achieve_messager.h"
 
@@ -42,4 +42,6 @@ void TaskCard::Pay(GameTaskRewardType rewardType, int count, std::string reason)
   CoinPanelManager::instance().AddCoinSafe(count, graphicRewardGem->position(), std::move(reason));
 }
 
-void TaskCard::AnnounceClaim() { BaseFramework::EventManager::instance().DispatchEvent(EventQuestAchieveClaim()); }
+void TaskCard::AnnounceClaim() {
+  BaseFramework::EventManager::instance().DispatchEvent(EventQuestAchieveClaim());
+}

@@ -29,7 +29,8 @@ void TaskFace::SetTextDegreeText(DailyTask::DailyTaskDegree degree) {
 }
 
 void TaskFace::DescribeFace(Fields& fields) {
-  fields("imageBoder", imageBoder)("imageIcon", imageIcon)("spriteIcons", spriteIcons)("spriteBorders", spriteBorders);
+  fields("imageBoder", imageBoder)("imageIcon", imageIcon)("spriteIcons", spriteIcons)("spriteBorders",
+                                                                                       spriteBorders);
   fields("progressBar", progressBar)("textDescription", textDescription)("textProgress", textProgress);
   fields.Optional("imageLabel", imageLabel).Optional("spriteLabels", spriteLabels);
   fields.Optional("textDegree", textDegree).Optional("textTypeColors", textTypeColors);
@@ -56,5 +57,6 @@ void TaskFace::ShowProgress(std::string_view description, int count, int need, f
   const float share = need > 0 ? std::min(static_cast<float>(count) / need, 1.f) : 1;
   _progressTween.Kill();
   if (seconds == 0) return bar.set_Progress(share);
-  _progressTween = tween::Value(&bar, bar.Progress(), share, seconds, [&bar](float now) { bar.set_Progress(now); });
+  _progressTween =
+      tween::Value(&bar, bar.Progress(), share, seconds, [&bar](float now) { bar.set_Progress(now); });
 }

@@ -31,8 +31,9 @@ inline constexpr std::uint32_t Data_Flag_Claimed = 1, Data_Flag_UnClaimed = 2;
 
 /// Counts the tasks that pass, and appends them to `items` if that is given. `None` passes every kind.
 template <class Task>
-int GetTaskByCondition(GameTaskMainType type, std::uint32_t data_canclaim_flag, std::uint32_t data_claimed_flag,
-                       const std::vector<Task*>& datas, std::vector<Task*>* items) {
+int GetTaskByCondition(GameTaskMainType type, std::uint32_t data_canclaim_flag,
+                       std::uint32_t data_claimed_flag, const std::vector<Task*>& datas,
+                       std::vector<Task*>* items) {
   int count = 0;
   for (Task* task : datas) {
     if (type != GameTaskMainType::None && type != task->GetTaskType().mainType) continue;
@@ -52,7 +53,8 @@ class TaskQueries {
  public:
   int getAchieveTasksByCondition(GameTaskMainType type, std::uint32_t data_canclaim_flag,
                                  std::uint32_t data_claimed_flag, std::vector<Task*>* items) {
-    return GameTaskStateHelper::GetTaskByCondition(type, data_canclaim_flag, data_claimed_flag, TasksInPlay(), items);
+    return GameTaskStateHelper::GetTaskByCondition(type, data_canclaim_flag, data_claimed_flag, TasksInPlay(),
+                                                   items);
   }
 
   std::vector<Task*> GetAllCanClaimAchieveTasks() {

@@ -41,12 +41,14 @@ struct ParseBy : KeywordParse {
   ParseBy() : KeywordParse(kTests) {}
 };
 
-constexpr Keywords kCombo[] = {{kComboGreat, "great"}, {kComboAmazing, "amazing"}, {kComboAwesome, "awesome"}};
+constexpr Keywords kCombo[] = {
+    {kComboGreat, "great"}, {kComboAmazing, "amazing"}, {kComboAwesome, "awesome"}};
 constexpr Keywords kWord[] = {{kBoardWord, "build"}, {kExtraWord, "extra"}, {kBonusWord, "bible"}};
 constexpr Keywords kConsume[] = {{kHintUsed, "hints"}, {kStickUsed, "sticks"}, {kCoinsSpent, "gems"}};
 constexpr Keywords kLevel[] = {{kLevelPassed, "levels"}, {kStoryFinished, "stories"}};
 constexpr Keywords kQuiz[] = {{kQuizAnswered, "bible"}, {kQuizMedal, "collect", "medals"}};
-constexpr Keywords kChallenge[] = {{kChallengeFinished, "complete"}, {kChallengePicture, "collect", "pictures"}};
+constexpr Keywords kChallenge[] = {{kChallengeFinished, "complete"},
+                                   {kChallengePicture, "collect", "pictures"}};
 constexpr Keywords kLogin[] = {{kLoginInARow, "in a row"}, {kLoginDay}};
 constexpr Keywords kAd[] = {{kVideoWatched, "watch"}};
 
@@ -88,7 +90,8 @@ std::optional<GameTaskType> ParseTaskType(std::string_view mainType, std::string
   const auto parser = GameTaskParse::GetGameTaskParseFromMainType(mainType);
   const auto type = parser ? parser->Parse(fixString(describe)) : std::nullopt;
   if (!type) {
-    OutputDebugString(fmt::format("GameTaskType parse error: mainType: {}, describe: {}", mainType, describe));
+    OutputDebugString(
+        fmt::format("GameTaskType parse error: mainType: {}, describe: {}", mainType, describe));
   }
   return type;
 }

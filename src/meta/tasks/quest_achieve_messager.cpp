@@ -21,7 +21,9 @@ namespace {
 void LogShown(GameTaskType cause, const std::string& label) {
   const bool atHome = Scenes::Get().activeName() == Const::Scene::LOADING;
   LogEvent("scr_quest_achievement", "show_from",
-           cause.mainType == GameTaskMainType::Level ? "levelpass" : atHome ? "home" : "game");
+           cause.mainType == GameTaskMainType::Level ? "levelpass"
+           : atHome                                  ? "home"
+                                                     : "game");
   LogEvent("scr_quest_achievement", "show", label);
 }
 
@@ -40,7 +42,8 @@ void AnnounceAchievements(GameTaskType cause, QuestAchieveMessager* toasts) {
     const AchievementItem& achievement = *manager.GetAchievementItemById(id);
     if (toasts) toasts->ShowAchieveMessage(achievement);
     LogShown(cause, "achievement_" + id);
-    LogEvent("act_achievement", "finish_achievement", fmt::format("{}_{}", id, achievement.GetCurrentLevel()));
+    LogEvent("act_achievement", "finish_achievement",
+             fmt::format("{}_{}", id, achievement.GetCurrentLevel()));
   }
 }
 
@@ -49,7 +52,8 @@ void AnnounceLimitedSteps(GameTaskType cause, QuestAchieveMessager* toasts) {
   for (const std::string& id : manager.GetNewestAchieveTasks(true)) {
     const AchievementLimitSubTask* step = manager.GetAchievementItemBySubTaskId(id);
     const AchievementLimitItem& activity = *manager.GetAchievementItemById(step->parentId);
-    if (toasts && activity.GetSubTaskByIndex(activity.stepOnShow()) == step) toasts->ShowLimitMessage(activity);
+    if (toasts && activity.GetSubTaskByIndex(activity.stepOnShow()) == step)
+      toasts->ShowLimitMessage(activity);
     LogShown(cause, "achievement_limited_" + id);
     LogEvent("act_achievement_limited", "finish_achievement_limited",
              fmt::format("{}_{}", id, activity.GetCurrentLevel()));

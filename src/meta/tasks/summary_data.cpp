@@ -20,7 +20,9 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::size_t kLongestId = 100;
 
-std::string FileName(std::string_view tag, std::string_view id) { return fmt::format("{}/{}_summary", tag, id); }
+std::string FileName(std::string_view tag, std::string_view id) {
+  return fmt::format("{}/{}_summary", tag, id);
+}
 
 std::string TextOf(const std::filesystem::path& path) {
   const std::string text = FrameFiles::Read(path.lexically_relative(DataFolder::path())).value_or("");
@@ -36,7 +38,8 @@ bool SummaryData::AcceptId(std::string_view id) {
   return false;
 }
 
-std::filesystem::path SummaryData::GetFilePath(std::string_view tag, std::string_view id, bool bCreateIfNotExist) {
+std::filesystem::path SummaryData::GetFilePath(std::string_view tag, std::string_view id,
+                                               bool bCreateIfNotExist) {
   const std::string name = FileName(tag, id);
   if (bCreateIfNotExist && !FrameFiles::Read(name)) Files::TryWrite(DataFolder::File(name), "");
   return DataFolder::File(name);
@@ -66,7 +69,9 @@ std::string SummaryData::getContentFromFile(const std::filesystem::path& path, i
   return lineIndex == -1 ? TextOf(path) : getStringData(path, lineIndex, "");
 }
 
-int SummaryData::String2Int(std::string_view str, int defValue) { return StringExtension::ToInt(str, defValue); }
+int SummaryData::String2Int(std::string_view str, int defValue) {
+  return StringExtension::ToInt(str, defValue);
+}
 
 void SummaryData::Save(std::string_view tag, std::string_view id, std::string_view text) {
   FrameFiles::Write(FileName(tag, id), fmt::format("{}{}", kByteOrderMark, text));

@@ -17,19 +17,23 @@ class SummaryData {
   /// Whether `id` can be part of a file's name. One that cannot is logged.
   static bool AcceptId(std::string_view id);
 
-  static std::filesystem::path GetFilePath(std::string_view tag, std::string_view id, bool bCreateIfNotExist = false);
+  static std::filesystem::path GetFilePath(std::string_view tag, std::string_view id,
+                                           bool bCreateIfNotExist = false);
   static std::filesystem::path GetDailyTaskFilePath(std::string_view id, bool bCreateIfNotExist = false) {
     return GetFilePath(kDailyTask, id, bCreateIfNotExist);
   }
   static std::filesystem::path GetAchievementFilePath(std::string_view id, bool bCreateIfNotExist = false) {
     return GetFilePath(kAchievement, id, bCreateIfNotExist);
   }
-  static std::filesystem::path GetAchievementLimitFilePath(std::string_view id, bool bCreateIfNotExist = false) {
+  static std::filesystem::path GetAchievementLimitFilePath(std::string_view id,
+                                                           bool bCreateIfNotExist = false) {
     return GetFilePath(kAchievementLimit, id, bCreateIfNotExist);
   }
 
   static void SaveDailyTask(std::string_view id, std::string_view text) { Save(kDailyTask, id, text); }
-  static void SaveAchievementTask(std::string_view id, std::string_view text) { Save(kAchievement, id, text); }
+  static void SaveAchievementTask(std::string_view id, std::string_view text) {
+    Save(kAchievement, id, text);
+  }
   static void SaveAchievementLimitTask(std::string_view id, std::string_view text) {
     Save(kAchievementLimit, id, text);
   }
@@ -41,7 +45,9 @@ class SummaryData {
   SummaryData& ParseFromFile(const std::filesystem::path& path);
   std::optional<std::string> getData(int index) const;
   int getIntData(int index, int defValue) const { return String2Int(getStringData(index, ""), defValue); }
-  std::string getStringData(int index, std::string defValue) const { return getData(index).value_or(defValue); }
+  std::string getStringData(int index, std::string defValue) const {
+    return getData(index).value_or(defValue);
+  }
 
   /// One line or, for -1, the whole text; empty when it is missing.
   static std::string getContentFromFile(const std::filesystem::path& path, int lineIndex);

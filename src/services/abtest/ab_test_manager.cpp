@@ -10,7 +10,9 @@ namespace {
 using std::string;
 using std::string_view;
 
-string OnOneLine(string_view text) { return BaseFramework::StringExtension::RemoveString(text, {"\n", "\t"}); }
+string OnOneLine(string_view text) {
+  return BaseFramework::StringExtension::RemoveString(text, {"\n", "\t"});
+}
 
 }  // namespace
 
@@ -61,21 +63,29 @@ void ABTestManager::FetchRemote(const OnFinish& onRemoteFinish) {
 bool ABTestManager::IsDebug() { return GetABTestSetting() && GetABTestSetting()->isDebug; }
 int ABTestManager::GetPlayerID() { return PlayerHelper::GetEntity().id; }
 void ABTestManager::SetPlayerID(int id) { engine::Prefs::SetInt(PlayerHelper::ID, id); }
-int ABTestManager::GetConfigVersion() { return instance()._configEntity.value_or(ConfigEntity()).configVersion; }
+int ABTestManager::GetConfigVersion() {
+  return instance()._configEntity.value_or(ConfigEntity()).configVersion;
+}
 
-bool ABTestManager::GetBool(string_view key, bool defaultValue) { return JsonExtension::GetBool(data(), key, defaultValue); }
+bool ABTestManager::GetBool(string_view key, bool defaultValue) {
+  return JsonExtension::GetBool(data(), key, defaultValue);
+}
 
 string ABTestManager::GetString(string_view key, string_view defaultValue) {
   return JsonExtension::GetString(data(), key, defaultValue);
 }
 
-int ABTestManager::GetInt(string_view key, int defaultValue) { return JsonExtension::GetInt(data(), key, defaultValue); }
+int ABTestManager::GetInt(string_view key, int defaultValue) {
+  return JsonExtension::GetInt(data(), key, defaultValue);
+}
 
 std::int64_t ABTestManager::GetLong(string_view key, std::int64_t defaultValue) {
   return JsonExtension::GetLong(data(), key, defaultValue);
 }
 
-float ABTestManager::GetFloat(string_view key, float defaultValue) { return JsonExtension::GetFloat(data(), key, defaultValue); }
+float ABTestManager::GetFloat(string_view key, float defaultValue) {
+  return JsonExtension::GetFloat(data(), key, defaultValue);
+}
 
 JObject ABTestManager::GetJObject(string_view key) { return JsonExtension::GetJObject(data(), key); }
 

@@ -28,7 +28,8 @@ struct ABTestSetting {
   std::string country, language;
 
   std::string remoteUrl() const {
-    return engine::Network::serverUrl().append(isDebug && !isOnline ? remoteConfigPathDebug : remoteConfigPathRelease);
+    return engine::Network::serverUrl().append(isDebug && !isOnline ? remoteConfigPathDebug
+                                                                    : remoteConfigPathRelease);
   }
 };
 

@@ -39,7 +39,8 @@ string LoadLocalCache() {
 
 string LoadLocalResText() {
   ABTestManager::Log("load local res file");
-  const auto asset = engine::Resources::Load<engine::TextAsset>(string(ABTestSetting::localConfigPath) + "-android");
+  const auto asset =
+      engine::Resources::Load<engine::TextAsset>(string(ABTestSetting::localConfigPath) + "-android");
   return asset ? string(asset->text()) : "";
 }
 
@@ -55,7 +56,8 @@ string GetRequestUrl(const ABTestSetting& setting) {
 }
 
 engine::HttpHeaders GetRequestHeader(const ABTestSetting& setting) {
-  engine::HttpHeaders headers{{"app", setting.appPackageName}, {"version", setting.appVersion}, {"apiVersion", "1"}};
+  engine::HttpHeaders headers{
+      {"app", setting.appPackageName}, {"version", setting.appVersion}, {"apiVersion", "1"}};
   std::ranges::move(LocaleOf(setting), std::back_inserter(headers));
   headers.emplace_back("platform", "Android");
   return headers;
@@ -77,7 +79,8 @@ void FetchRemoteConfig(const ABTestSetting& setting, RemoteConfigHelper::Action 
     SaveConfigToCache(content);
     successAction(content);
   });
-  RemoteConfigHelper::instance().Fetch(GetRequestUrl(setting), GetRequestHeader(setting), onReply, failedAction);
+  RemoteConfigHelper::instance().Fetch(GetRequestUrl(setting), GetRequestHeader(setting), onReply,
+                                       failedAction);
 }
 
 }  // namespace ABTest::ConfigHelper

@@ -16,7 +16,8 @@ constexpr float kIntLimit = 0x1p31f;
 
 bool FitsDepth(const json& value, int levels) {
   if (!value.is_structured()) return true;
-  return levels > 0 && std::ranges::all_of(value, [&](const json& each) { return FitsDepth(each, levels - 1); });
+  return levels > 0 &&
+         std::ranges::all_of(value, [&](const json& each) { return FitsDepth(each, levels - 1); });
 }
 
 const json* Find(const JObject& obj, std::string_view key) {

@@ -9,13 +9,16 @@ void RemoteConfigHelper::OnSingletonInit() {
   object().set_name("RemoteConfigHelper");
 }
 
-void RemoteConfigHelper::Fetch(std::string url, engine::HttpHeaders header, Action successAction, Action failedAction) {
+void RemoteConfigHelper::Fetch(std::string url, engine::HttpHeaders header, Action successAction,
+                               Action failedAction) {
   if (_status != RemoteConfigStatus::NONE) return;
   _status = RemoteConfigStatus::LOADING;
-  StartRoutine(Request({std::move(url), std::move(header)}, std::move(successAction), std::move(failedAction)));
+  StartRoutine(
+      Request({std::move(url), std::move(header)}, std::move(successAction), std::move(failedAction)));
 }
 
-engine::Routine RemoteConfigHelper::Request(engine::HttpRequest what, Action successAction, Action failedAction) {
+engine::Routine RemoteConfigHelper::Request(engine::HttpRequest what, Action successAction,
+                                            Action failedAction) {
   const engine::WebRequest request(std::move(what));
   do {
     co_await engine::NextFrame();

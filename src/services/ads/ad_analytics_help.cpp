@@ -13,14 +13,24 @@ string_view GetCategory(string_view placementId) {
   return placementId == Placements::kInterstitial ? "ad_level_pass_interstitial" : "ad_game_reward";
 }
 
-void ADCall(string_view placementId, string_view adFrom) { LogEvent(GetCategory(placementId), "call", adFrom); }
+void ADCall(string_view placementId, string_view adFrom) {
+  LogEvent(GetCategory(placementId), "call", adFrom);
+}
 
-void ADShow(string_view placementId, string_view platformId) { LogEvent(GetCategory(placementId), "show", platformId); }
+void ADShow(string_view placementId, string_view platformId) {
+  LogEvent(GetCategory(placementId), "show", platformId);
+}
 
-void ADShowFrom(string_view placementId, string_view adFrom) { LogEvent(GetCategory(placementId), "show_from", adFrom); }
+void ADShowFrom(string_view placementId, string_view adFrom) {
+  LogEvent(GetCategory(placementId), "show_from", adFrom);
+}
 
-void ADClick(string_view placementId, string_view platformId) { LogEvent(GetCategory(placementId), "click", platformId); }
+void ADClick(string_view placementId, string_view platformId) {
+  LogEvent(GetCategory(placementId), "click", platformId);
+}
 
-void ADClickFrom(string_view placementId, string_view adFrom) { LogEvent(GetCategory(placementId), "click_from", adFrom); }
+void ADClickFrom(string_view placementId, string_view adFrom) {
+  LogEvent(GetCategory(placementId), "click_from", adFrom);
+}
 
 }  // namespace ADAnalyticsHelp

@@ -74,7 +74,8 @@ void AdPlacement::End(bool failed) {
   onEnded();
 }
 
-std::shared_ptr<RewardPlacement> RewardPlacement::Create(std::string_view placementId, std::string_view adFrom) {
+std::shared_ptr<RewardPlacement> RewardPlacement::Create(std::string_view placementId,
+                                                         std::string_view adFrom) {
   std::shared_ptr<RewardPlacement> placement(new RewardPlacement(placementId, adFrom));
   GameAdManager::SetNotify(placement);
   return placement;

@@ -45,7 +45,9 @@ void Load(const char* placementId, std::string_view kind) {
   AdLog::Log("Load {0} Ad:{1}", kind, placementId);
 }
 
-bool IsReady(const std::string& placementId) { return VornikAd::Get().IsValid(placementId, false, placementId); }
+bool IsReady(const std::string& placementId) {
+  return VornikAd::Get().IsValid(placementId, false, placementId);
+}
 
 /// Returns what undoes it.
 engine::Callback<> MuteMusic() {

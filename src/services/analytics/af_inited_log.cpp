@@ -1,9 +1,9 @@
 #include "services/analytics/af_inited_log.h"
 
 #include "engine/base/console.h"
+#include "engine/storage/prefs.h"
 #include "framework/text/localization.h"
 #include "framework/time/date_util.h"
-#include "engine/storage/prefs.h"
 #include "services/abtest/ab_test_manager.h"
 #include "services/analytics/firebase_analytics_util.h"
 
@@ -18,8 +18,9 @@ namespace {
 
 /// The conversion data's keys that become user properties, and what is put before each value.
 constexpr std::pair<const char*, const char*> kProperties[] = {
-    {"media_source", ""}, {"af_status", ""},      {"campaign", "c_"},  {"campaign_id", "c_"}, {"adset_id", "a_"},
-    {"ad_id", "a_"},      {"cost_cents_USD", ""}, {"af_siteid", "s_"}, {"af_channel", ""}};
+    {"media_source", ""},   {"af_status", ""},   {"campaign", "c_"},
+    {"campaign_id", "c_"},  {"adset_id", "a_"},  {"ad_id", "a_"},
+    {"cost_cents_USD", ""}, {"af_siteid", "s_"}, {"af_channel", ""}};
 
 void LogSource(std::string_view source) { AnalyticsUtil::LogEvent("source", "media_source", source); }
 
@@ -36,7 +37,8 @@ void OnFirstLaunch(const JObject& data) {
 }
 
 void SetUserProperties(const JObject& data) {
-  FirebaseAnalyticsUtil::SetUserProperty("abTestGroupId", std::to_string(ABTest::ABTestManager::GetPlayerID()));
+  FirebaseAnalyticsUtil::SetUserProperty("abTestGroupId",
+                                         std::to_string(ABTest::ABTestManager::GetPlayerID()));
   FirebaseAnalyticsUtil::SetUserProperty("abTestLanguage", LocalUtil::GetLanguage("en"));
   for (const auto& [key, prefix] : kProperties) {
     const std::string value = GetString(data, key);

@@ -25,22 +25,27 @@ bridge::Object AppsflyerCallbackListener() {
 
 }  // namespace
 
-void AppsFlyerUtil::Init(std::string_view key, std::string_view /*appid*/, bool debug, bool setUerId, bool enableIMEI) {
+void AppsFlyerUtil::Init(std::string_view key, std::string_view /*appid*/, bool debug, bool setUerId,
+                         bool enableIMEI) {
   Init(key, AppsflyerCallbackListener(), debug, setUerId, enableIMEI);
 }
 
 void AppsFlyerUtil::Init(std::string_view appkey, const bridge::Object& callback, bool isDebug, bool setUerId,
                          bool enableIMEI) {
   engine::AtShutdown([] { onDidReceiveConversionData.Clear(); });
-  bridge::Class(kClassName).Call("init", bridge::CurrentActivity(), appkey, callback, isDebug, setUerId, enableIMEI);
+  bridge::Class(kClassName)
+      .Call("init", bridge::CurrentActivity(), appkey, callback, isDebug, setUerId, enableIMEI);
 }
 
 void AppsFlyerUtil::LogEvent(std::string_view eventName, const AnalyticsUtil::Parameters& eventValues) {
   if (const auto service = bridge::FindClass(kClassName)) {
-    service.Call("logEvent", bridge::CurrentActivity(), eventName, AndroidNative::ConvertDictToHashMap(eventValues));
+    service.Call("logEvent", bridge::CurrentActivity(), eventName,
+                 AndroidNative::ConvertDictToHashMap(eventValues));
   }
 }
 
-std::string AppsFlyerUtil::GetUID() { return bridge::Class(kClassName).Call<std::string>("getUID", bridge::CurrentActivity()); }
+std::string AppsFlyerUtil::GetUID() {
+  return bridge::Class(kClassName).Call<std::string>("getUID", bridge::CurrentActivity());
+}
 
 }  // namespace BaseFramework::ThirdPlugin::Appsflyer

@@ -10,7 +10,9 @@ namespace BaseFramework::ThirdPlugin::Appsflyer {
 class AppsflyerCallbackListenerIOS : public engine::Behaviour {
  public:
   void onConversionDataReceived(const std::string& json) { AppsFlyerUtil::onDidReceiveConversionData(json); }
-  void onConversionDataRequestFailure(const std::string& msg) { Log::E(this, "onConversionDataRequestFailure:{0}", msg); }
+  void onConversionDataRequestFailure(const std::string& msg) {
+    Log::E(this, "onConversionDataRequestFailure:{0}", msg);
+  }
 
   void Describe(engine::Fields& fields) override {
     using Self = AppsflyerCallbackListenerIOS;

@@ -9,7 +9,8 @@ namespace GameSDK::Crashlytics {
 
 namespace bridge = engine::bridge;
 
-CrashlyticsException::CrashlyticsException(std::string name, const std::string& message, std::string stackTrace)
+CrashlyticsException::CrashlyticsException(std::string name, const std::string& message,
+                                           std::string stackTrace)
     : runtime_error(message),
       Name(std::move(name)),
       CustomStackTrace(std::move(stackTrace)),
@@ -34,10 +35,12 @@ bridge::Object CrashlyticsException::ConvertToJavaException() const {
 
   const bridge::Object arrays = bridge::Class("java.lang.reflect.Array");
   const bridge::Object element = bridge::Class("java.lang.StackTraceElement");
-  const auto stack = arrays.Call<bridge::Object>("newInstance", element, static_cast<int>(ParsedStackTrace.size()));
+  const auto stack =
+      arrays.Call<bridge::Object>("newInstance", element, static_cast<int>(ParsedStackTrace.size()));
   for (int index = 0; const Frame& frame : GetFrameArray()) {
-    arrays.Call("set", stack, index++,
-                bridge::New(element.className(), frame.library, frame.symbol, frame.fileName, frame.lineNumber));
+    arrays.Call(
+        "set", stack, index++,
+        bridge::New(element.className(), frame.library, frame.symbol, frame.fileName, frame.lineNumber));
   }
   exception.Call("setStackTrace", stack);
   return exception;

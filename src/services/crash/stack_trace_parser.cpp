@@ -13,7 +13,8 @@ constexpr std::string_view STRING_DELIMITERS = "\r\n";
 constexpr std::string_view kUnknownFile = "<filename unknown>";
 const string FRAME_ARGS_REGEX = R"(\s?\(.*\))";
 const string FRAME_REGEX_WITHOUT_FILE_INFO = R"((?P<class>[^\s]+)\.(?P<method>[^\s\.]+))" + FRAME_ARGS_REGEX;
-const string FRAME_REGEX_WITH_FILE_INFO = FRAME_REGEX_WITHOUT_FILE_INFO + R"( .*[/|\\](?P<file>.+):(?P<line>\d+))";
+const string FRAME_REGEX_WITH_FILE_INFO =
+    FRAME_REGEX_WITHOUT_FILE_INFO + R"( .*[/|\\](?P<file>.+):(?P<line>\d+))";
 
 bool MatchesOnce(const RE2& regex, std::string_view line) {
   re2::StringPiece rest(line);
@@ -29,15 +30,20 @@ std::vector<ParsedFrame> ParseStackTraceString(std::string_view stackTrace) {
 
   std::vector<ParsedFrame> frames;
   for (const string& line : BaseFramework::StringExtension::Split(stackTrace, STRING_DELIMITERS)) {
-    const RE2* regex = MatchesOnce(withFile, line) ? &withFile : MatchesOnce(withoutFile, line) ? &withoutFile : nullptr;
-    if (auto frame = regex ? ParseFrameString(*regex, line) : std::nullopt) frames.push_back(std::move(*frame));
+    const RE2* regex = MatchesOnce(withFile, line)      ? &withFile
+                       : MatchesOnce(withoutFile, line) ? &withoutFile
+                                                        : nullptr;
+    if (auto frame = regex ? ParseFrameString(*regex, line) : std::nullopt)
+      frames.push_back(std::move(*frame));
   }
   return frames;
 }
 
 std::optional<ParsedFrame> ParseFrameString(const RE2& regex, std::string_view frameString) {
   std::vector<re2::StringPiece> groups(regex.NumberOfCapturingGroups() + 1);
-  if (!regex.Match(frameString, 0, frameString.size(), RE2::UNANCHORED, groups.data(), static_cast<int>(groups.size()))) return {};
+  if (!regex.Match(frameString, 0, frameString.size(), RE2::UNANCHORED, groups.data(),
+                   static_cast<int>(groups.size())))
+    return {};
   const auto group = [&](const string& name) {
     const auto found = regex.NamedCapturingGroups().find(name);
     return found == regex.NamedCapturingGroups().end() ? string() : string(groups[found->second]);

@@ -20,8 +20,12 @@ class AndroidPushBridge : public IPushBridge {
  public:
   static constexpr std::string_view AndroidClassName = "com.hollifern.halden.push.PushHaldenHelper";
 
-  void SetQuav(std::string_view quav) override { engine::bridge::Class(AndroidClassName).Call("initQuav", quav); }
-  void SetPushActive(bool isActive) override { engine::bridge::Class(AndroidClassName).Call("enablePush", isActive); }
+  void SetQuav(std::string_view quav) override {
+    engine::bridge::Class(AndroidClassName).Call("initQuav", quav);
+  }
+  void SetPushActive(bool isActive) override {
+    engine::bridge::Class(AndroidClassName).Call("enablePush", isActive);
+  }
 };
 
 }  // namespace Push

@@ -8,9 +8,10 @@ namespace Lite::RemotePushHandler {
 using Push::PushManager;
 
 void Init(bool debug) {
-  PushManager::Init(Push::PushSettings().SetDebug(debug).SetOnPushMsgForeground([](const std::string& message) {
-    BaseFramework::Log::I("RemotePush", "OnForegroundMsg:{0}", message);
-  }));
+  PushManager::Init(
+      Push::PushSettings().SetDebug(debug).SetOnPushMsgForeground([](const std::string& message) {
+        BaseFramework::Log::I("RemotePush", "OnForegroundMsg:{0}", message);
+      }));
 }
 
 void SetQuav(std::string_view quav) { PushManager::SetQuav(quav); }

@@ -7,9 +7,9 @@
 #include "core/levels/level_util.h"
 #include "core/records/player_data.h"
 #include "engine/rig/rig_graphic.h"
+#include "level/screen/game_controller.h"
 #include "story/archive/story_archive_controller.h"
 #include "ui/messages/move_view.h"
-#include "level/screen/game_controller.h"
 
 using namespace engine;
 
@@ -21,7 +21,8 @@ constexpr float kFirstDelay = 2, kUsualDelay = 1.3f;
 constexpr int kEntranceTrack = 1;
 
 bool IsFirstShowing() {
-  return PlayerData::levelInfo().unlockIndex() == kFirstShownAt && !PlayerData::guideInfo().isArchiveButtonShowed();
+  return PlayerData::levelInfo().unlockIndex() == kFirstShownAt &&
+         !PlayerData::guideInfo().isArchiveButtonShowed();
 }
 
 }  // namespace
@@ -46,13 +47,16 @@ void ArchiveButton::PlayArchiveNormal() { archiveSkeleton->Play(animNormal); }
 
 void ArchiveButton::PlayArchivePointed() { archiveSkeleton->Play(animPointed, true); }
 
-void ArchiveButton::PlayArchiveFirstIn() { archiveSkeleton->player().SetAnimation(kEntranceTrack, animFirstIn, false); }
+void ArchiveButton::PlayArchiveFirstIn() {
+  archiveSkeleton->player().SetAnimation(kEntranceTrack, animFirstIn, false);
+}
 
 void ArchiveButton::OnClickArchive() {
   if (GameController::IsBusy()) return;
   if (GameController* level = GameController::GetInstance()) level->PrepareLeaveGameScene();
   if (CoinPanel* coins = CoinPanelManager::instance().coinPanel()) coins->moveView->PlayOut();
-  StoryArchiveController::LogEntry(Const::Analytics::SCR_GAME::NAME, PlayerData::storyInfo().unlockStoryIndex() > 0);
+  StoryArchiveController::LogEntry(Const::Analytics::SCR_GAME::NAME,
+                                   PlayerData::storyInfo().unlockStoryIndex() > 0);
   StoryArchiveController::Enter(Const::Scene::GAME);
 }
 

@@ -43,7 +43,8 @@ void ArchiveScreen::Ready() {
 }
 
 void ArchiveScreen::Update() {
-  if (!Input::backPressed() || !_ready || DialogManager::instance().IsDialogShowing() || !BeginLeaving()) return;
+  if (!Input::backPressed() || !_ready || DialogManager::instance().IsDialogShowing() || !BeginLeaving())
+    return;
   OnBack({this, [this] { GoBack(/*byKey=*/true); }});
 }
 

@@ -60,7 +60,8 @@ Routine StoryArchiveItem::PresentMedal() {
   SoundManager::instance().Play(Const::AssetBundle::Name::SOUND_MAP_QUIZ_MASTER);
   PlayerData::quizInfo().quizMasterCollect = -1;
   _quizMedalPanel->object().SetActive(true);
-  _quizMedalPanel->PlayAnimation(AnimType::MAP_COLLECT, QuizMedalPanel::SkinOf(_storyIndex), false, {this, &StoryArchiveItem::RestMedal});
+  _quizMedalPanel->PlayAnimation(AnimType::MAP_COLLECT, QuizMedalPanel::SkinOf(_storyIndex), false,
+                                 {this, &StoryArchiveItem::RestMedal});
 }
 
 void StoryArchiveItem::RestMedal() {

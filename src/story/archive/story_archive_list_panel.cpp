@@ -31,8 +31,10 @@ int StoryArchiveListPanel::CountStories() {
 
 void StoryArchiveListPanel::Init() {
   _storyCount = CountStories();
-  if (!AppSetting::instance().debug) _storyCount = std::min(_storyCount, StoryManager::instance().GetStoryCount());
-  if (StatusManager::instance().isStoryPoint) SoundManager::instance().Play(Const::AssetBundle::Name::SOUND_DAILY_REWARD);
+  if (!AppSetting::instance().debug)
+    _storyCount = std::min(_storyCount, StoryManager::instance().GetStoryCount());
+  if (StatusManager::instance().isStoryPoint)
+    SoundManager::instance().Play(Const::AssetBundle::Name::SOUND_DAILY_REWARD);
   InitListView();
 }
 

@@ -16,7 +16,8 @@ void StoryChipLine::Layout() {
 }
 
 void StoryChipLine::Describe(engine::Fields& fields) {
-  fields("followRT", followRT)("thisRT", thisRT)("lineRT", lineRT)("lineLeftM", lineLeftM)("lineLeftS", lineLeftS);
+  fields("followRT", followRT)("thisRT", thisRT)("lineRT", lineRT)("lineLeftM", lineLeftM)("lineLeftS",
+                                                                                           lineLeftS);
 }
 
 void StoryChipContentPosFix::Start() {

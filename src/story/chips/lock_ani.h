@@ -15,5 +15,7 @@ class LockAni : public engine::Behaviour {
   /// Springs it open, and then hides it.
   void Unlock(engine::Callback<> finish);
 
-  void Describe(engine::Fields& fields) override { fields("skeletonGraphic", skeletonGraphic)("aniName", aniName); }
+  void Describe(engine::Fields& fields) override {
+    fields("skeletonGraphic", skeletonGraphic)("aniName", aniName);
+  }
 };

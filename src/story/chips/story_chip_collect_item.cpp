@@ -27,7 +27,8 @@ void StoryChipCollectItem::ShowUnLock(float duration, Callback<> onComplete) {
   bar.set_localScale(0);
   Sequence(this)
       .Append(tween::AnchorPosY(*doorImgRT, doorUpY, duration).SetEase(Ease::InOutBack))
-      .Join(tween::Value(this, GetEffectFactor(), 0, duration, [this](float factor) { SetEffectFactor(factor); }))
+      .Join(tween::Value(this, GetEffectFactor(), 0, duration,
+                         [this](float factor) { SetEffectFactor(factor); }))
       .Join(tween::Scale(bar, 1, duration))
       .OnComplete(std::move(onComplete));
 }

@@ -7,8 +7,8 @@
 #include "story/detail/story_detail_controller.h"
 #include "story/detail/story_scroll_view.h"
 #include "story/picture/story_content_panel.h"
-#include "story/story_analytics.h"
 #include "story/quiz/story_quiz.h"
+#include "story/story_analytics.h"
 
 using namespace engine;
 

@@ -19,7 +19,8 @@ void StoryDetailReturnBtn::Awake() {
 
 void StoryDetailReturnBtn::Update() {
   const StoryDetailController& scene = StoryDetailController::instance();
-  const bool isCovered = !scene.hasStarted() || !EventSystem::enabled() || DialogManager::instance().IsDialogShowing();
+  const bool isCovered =
+      !scene.hasStarted() || !EventSystem::enabled() || DialogManager::instance().IsDialogShowing();
   if (std::exchange(_wasCovered, isCovered) || isCovered || !Input::backPressed()) return;
   StoryAnalytics::LogStory(StoryAnalytics::kScreen, COMMON::CLICK_ANDROID_BACK, scene.storyIndex());
   OnReturn();

@@ -39,7 +39,8 @@ void StoryDetailTitle::Show(Callback<> onCompleted) {
   SetAlpha(0);
 
   const auto fade = [this](float from, float to, float seconds) {
-    return tween::Value(this, from, to, seconds, [this](float alpha) { SetAlpha(alpha); }).SetEase(Ease::Linear);
+    return tween::Value(this, from, to, seconds, [this](float alpha) { SetAlpha(alpha); })
+        .SetEase(Ease::Linear);
   };
   const auto end = [this, onCompleted] {
     object().SetActive(false);
@@ -71,5 +72,6 @@ float StoryDetailTitle::GetAlpha() const { return stripeImg_l->alpha(); }
 
 void StoryDetailTitle::Describe(Fields& fields) {
   fields("content", content)("stripeImg_l", stripeImg_l)("stripeImg_r", stripeImg_r);
-  fields("storyIndexText", storyIndexText)("storyNameText", storyNameText)("storySourceText", storySourceText);
+  fields("storyIndexText", storyIndexText)("storyNameText", storyNameText)("storySourceText",
+                                                                           storySourceText);
 }

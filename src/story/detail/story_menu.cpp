@@ -8,8 +8,8 @@
 #include "story/detail/story_board_panel.h"
 #include "story/detail/story_detail_controller.h"
 #include "story/picture/story_content_panel.h"
-#include "ui/messages/move_view.h"
 #include "story/quiz/story_quiz.h"
+#include "ui/messages/move_view.h"
 
 using namespace engine;
 
@@ -24,7 +24,8 @@ void FadeInPicture(Canvas& board, float beat) {
 
   StoryDetailController& scene = StoryDetailController::instance();
   if (!scene.storyContentPanel) return;
-  scene.storyContentPanel->FadeShow(0, kFadeBeats * beat, {&scene, [&scene] { scene.storyQuizPanel->UpdateQuizPanel(true); }});
+  scene.storyContentPanel->FadeShow(0, kFadeBeats * beat,
+                                    {&scene, [&scene] { scene.storyQuizPanel->UpdateQuizPanel(true); }});
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ class StoryContentImgSwitch : public engine::Behaviour {
  public:
   std::vector<engine::Ref<engine::Object>> hideObjs, showObjs;
 
-  void Describe(engine::Fields& fields) override { fields.Optional("hideObjs", hideObjs).Optional("showObjs", showObjs); }
+  void Describe(engine::Fields& fields) override {
+    fields.Optional("hideObjs", hideObjs).Optional("showObjs", showObjs);
+  }
 
  private:
   void OnEnable() override { Switch(true); }

@@ -61,7 +61,8 @@ void QuizAnswerItem::PlayGemsCountAnimation(Callback<> action) {
     tween::Fade(*gemsCount, 0, kRewardSeconds).SetEase(Ease::Linear);
     action();
   };
-  CoinPanelManager::instance().AddCoin(QUIZ_REWARD, rewardStartPosition(), Const::Analytics::ACT_GEMS_EARN::STORY_QUIZ, {this, landed});
+  CoinPanelManager::instance().AddCoin(QUIZ_REWARD, rewardStartPosition(),
+                                       Const::Analytics::ACT_GEMS_EARN::STORY_QUIZ, {this, landed});
 }
 
 void QuizAnswerItem::SetOffset(float x) {
@@ -80,7 +81,10 @@ void QuizAnswerItem::Show(float delay, Callback<> action) {
     _button->set_enabled(true);
     action();
   };
-  _tween = Slide(kAway, 0, delay).SetEase(Ease::OutBack).OnStart({this, &QuizAnswerItem::ShowText}).OnComplete({this, arrive});
+  _tween = Slide(kAway, 0, delay)
+               .SetEase(Ease::OutBack)
+               .OnStart({this, &QuizAnswerItem::ShowText})
+               .OnComplete({this, arrive});
 }
 
 void QuizAnswerItem::Hide(float delay, Callback<> action) {

@@ -96,11 +96,14 @@ void QuizGuideDialog::OnTabClick() {
   Close();
 }
 
-void QuizGuideDialog::CoverQuiz(int order) { ChangeCanvasSorting(object(), Const::Canvas::Layer::DIALOG, order); }
+void QuizGuideDialog::CoverQuiz(int order) {
+  ChangeCanvasSorting(object(), Const::Canvas::Layer::DIALOG, order);
+}
 
 void QuizGuideDialog::Greet(Object& view) {
   view.SetActive(true);
-  view.GetComponentInChildren<AngelAni>()->PlayAnimation(AngelAni::AniType::Introduce, AngelAni::AniType::Idle_Sky);
+  view.GetComponentInChildren<AngelAni>()->PlayAnimation(AngelAni::AniType::Introduce,
+                                                         AngelAni::AniType::Idle_Sky);
 }
 
 void QuizGuideDialog::PointAt(Button& button) {
@@ -117,7 +120,8 @@ void QuizGuideDialog::ShowHand(Vec2 position) {
 
 void QuizGuideDialog::Lift(Object& view, int order, bool takesTouches) {
   const bool isOverQuiz = object().GetComponent<Canvas>()->sortingLayer == SortingLayer::Dialog;
-  ChangeCanvasSorting(view, isOverQuiz ? Const::Canvas::Layer::DIALOG : Const::Canvas::Layer::GUIDE, order, takesTouches);
+  ChangeCanvasSorting(view, isOverQuiz ? Const::Canvas::Layer::DIALOG : Const::Canvas::Layer::GUIDE, order,
+                      takesTouches);
   _lifted.emplace_back(view);
 }
 
@@ -128,6 +132,7 @@ void QuizGuideDialog::OnDisable() {
 
 void QuizGuideDialog::Describe(Fields& fields) {
   BaseDialog::Describe(fields);
-  fields("tap", tap)("handPanel", handPanel)("steps", steps)("farewellText", farewellText)("farewellHint", farewellHint);
+  fields("tap", tap)("handPanel", handPanel)("steps", steps)("farewellText", farewellText)("farewellHint",
+                                                                                           farewellHint);
   fields.Action("OnTabClick", this, &QuizGuideDialog::OnTabClick);
 }

@@ -27,7 +27,9 @@ constexpr int kLiftedMedalOrder = 21;
 
 }  // namespace
 
-CanvasGroup& QuizMasterDialog::continueGroup() const { return continueBtn->object().GetOrAddComponent<CanvasGroup>(); }
+CanvasGroup& QuizMasterDialog::continueGroup() const {
+  return continueBtn->object().GetOrAddComponent<CanvasGroup>();
+}
 
 void QuizMasterDialog::Awake() {
   BaseDialog::Awake();
@@ -83,12 +85,15 @@ void QuizMasterDialog::OnDestroy() {
 void QuizMasterDialog::Describe(Fields& fields) {
   BaseDialog::Describe(fields);
   fields("medalNode", medalNode)("titleImg", titleImg)("storyNameTmp", storyNameTmp)("descTmp", descTmp);
-  fields("continueBtn", continueBtn).Action("OnContinueClickedHandler", this, &QuizMasterDialog::OnContinueClickedHandler);
+  fields("continueBtn", continueBtn)
+      .Action("OnContinueClickedHandler", this, &QuizMasterDialog::OnContinueClickedHandler);
 }
 
 void QuizMasterGuideDialog::Start() {
   if (const StoryQuiz* quiz = StoryQuiz::OfOpenPicture()) _lifted = quiz->GetQuizMedalPanel();
-  if (_lifted) ComponentExtension::ChangeCanvasSorting(_lifted->object(), Const::Canvas::Layer::GUIDE, kLiftedMedalOrder, true);
+  if (_lifted)
+    ComponentExtension::ChangeCanvasSorting(_lifted->object(), Const::Canvas::Layer::GUIDE, kLiftedMedalOrder,
+                                            true);
   angelAni->PlayAnimation(AngelAni::AniType::Idle_Sky, true);
   noteTextMask->DoShow();
 }
@@ -101,7 +106,8 @@ void QuizMasterGuideDialog::OnTapClick() {
 
 // The lifted medal can be tapped, and then the key belongs to its dialog.
 void QuizMasterGuideDialog::OnBackClick() {
-  if (!DialogManager::instance().IsDialogShowing(DialogManager::GetAssetName(Const::Dialog::QUIZ_MASTER))) OnTapClick();
+  if (!DialogManager::instance().IsDialogShowing(DialogManager::GetAssetName(Const::Dialog::QUIZ_MASTER)))
+    OnTapClick();
 }
 
 void QuizMasterGuideDialog::Describe(Fields& fields) {

@@ -89,7 +89,9 @@ void StoryQuiz::ReturnMedal() {
   FlyMedal({0, 0}, kRestingScale, {this, &StoryQuiz::RestMedal});
 }
 
-Vec2 StoryQuiz::ButtonPlace() const { return quizMedalNode->InverseTransformPoint(quizPanel->button().object().position()); }
+Vec2 StoryQuiz::ButtonPlace() const {
+  return quizMedalNode->InverseTransformPoint(quizPanel->button().object().position());
+}
 
 void StoryQuiz::FlyMedal(Vec2 place, float scale, Callback<> landed) {
   _isMedalAway = true;
@@ -114,7 +116,9 @@ void StoryQuiz::ShowQuizMedalDialog() {
 void StoryQuiz::OpenMedalDialog() {
   _quizMedalPanel->object().SetActive(false);
   AnalyticsUtil::LogEvent(DLG_QUIZ_MASTER::NAME, COMMON::SHOW_FROM, "story");
-  const auto awaitClose = [this](DialogManager::Dialog& dialog) { dialog.OnClose({this, &StoryQuiz::ReturnMedal}); };
+  const auto awaitClose = [this](DialogManager::Dialog& dialog) {
+    dialog.OnClose({this, &StoryQuiz::ReturnMedal});
+  };
   DialogManager::instance().Open(Const::Dialog::QUIZ_MASTER, {this, awaitClose});
 }
 
@@ -123,4 +127,6 @@ void StoryQuiz::OnDestroy() {
   if (quizMedalNode) EventManager::instance().UnRegistEvent<QuizMedalEvent>();
 }
 
-void StoryQuiz::Describe(Fields& fields) { fields("quizPanel", quizPanel).Optional("quizMedalNode", quizMedalNode); }
+void StoryQuiz::Describe(Fields& fields) {
+  fields("quizPanel", quizPanel).Optional("quizMedalNode", quizMedalNode);
+}

@@ -55,8 +55,9 @@ Routine StoryPassDialog::Present(Vec2 giftStartPos) {
 
 void StoryPassDialog::OnClaimClick() {
   claimBtn->set_interactable(false);
-  CoinPanelManager::instance().AddCoin(StoryProgress::ClaimReward(_storyIndex), gift->coinFlyStart->position(),
-                                       ACT_GEMS_EARN::REWARD_STORY, {this, &StoryPassDialog::Close});
+  CoinPanelManager::instance().AddCoin(StoryProgress::ClaimReward(_storyIndex),
+                                       gift->coinFlyStart->position(), ACT_GEMS_EARN::REWARD_STORY,
+                                       {this, &StoryPassDialog::Close});
   StoryAnalytics::LogStory(SCR_STORY_PASS::NAME, COMMON::CLICK_BTN_CLAIM, _storyIndex);
 }
 

@@ -8,6 +8,8 @@ void VerseSheet::Show(std::string_view verses) {
   set_height(fullHeight());
 }
 
-float VerseSheet::fullHeight() const { return storyText->PreferredSize(storyText->object().size().x).y + padding; }
+float VerseSheet::fullHeight() const {
+  return storyText->PreferredSize(storyText->object().size().x).y + padding;
+}
 
 void VerseSheet::Describe(engine::Fields& fields) { fields("storyText", storyText)("padding", padding); }

@@ -1,8 +1,8 @@
 #include "ui/audio/clip_library.h"
 
 #include "framework/log.h"
-#include "resources/asset_bundle_manager.h"
 #include "framework/tasks/timed_load.h"
+#include "resources/asset_bundle_manager.h"
 
 using namespace BaseFramework;
 
@@ -23,6 +23,4 @@ void ClipLibrary::Open(engine::Callback<> finishAction) {
   AssetBundleManager::instance().LoadAsync(path(), {this, arrive});
 }
 
-engine::Routine ClipLibrary::Load() {
-  return BaseFramework::TimedLoad(_owner, {this, &ClipLibrary::Open});
-}
+engine::Routine ClipLibrary::Load() { return BaseFramework::TimedLoad(_owner, {this, &ClipLibrary::Open}); }

@@ -2,8 +2,8 @@
 
 #include "engine/scene/behaviour.h"
 
-/// Scales its object so that a page laid out at `pageSize` fits its parent whole, and lets it take up the room
-/// that is left over, to at most `maxHeight`.
+/// Scales its object so that a page laid out at `pageSize` fits its parent whole, and lets it take up the
+/// room that is left over, to at most `maxHeight`.
 class PageFit : public engine::Component {
  public:
   engine::Vec2 pageSize{720, 1280};

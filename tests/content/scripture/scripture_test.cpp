@@ -10,13 +10,17 @@ namespace {
 TEST(Bible, FindsVersesRangesAndChapters) {
   const Bible& bible = Bible::KingJames();
   std::vector<std::string> found;
-  for (const Verse* verse : bible.Find("1 John 4:8; Psalm 117; Revelation 22:20-21", {})) found.push_back(verse->Reference());
-  EXPECT_THAT(found, testing::ElementsAre("1 John 4:8", "Psalm 117:1", "Psalm 117:2", "Revelation 22:20", "Revelation 22:21"));
-  EXPECT_EQ(NumberedText(bible.Find("John 11:35; 1 Thessalonians 5:16", {}), "\n"), "[35] Jesus wept.\n[16] Rejoice evermore.");
+  for (const Verse* verse : bible.Find("1 John 4:8; Psalm 117; Revelation 22:20-21", {}))
+    found.push_back(verse->Reference());
+  EXPECT_THAT(found, testing::ElementsAre("1 John 4:8", "Psalm 117:1", "Psalm 117:2", "Revelation 22:20",
+                                          "Revelation 22:21"));
+  EXPECT_EQ(NumberedText(bible.Find("John 11:35; 1 Thessalonians 5:16", {}), "\n"),
+            "[35] Jesus wept.\n[16] Rejoice evermore.");
 }
 
 TEST(Bible, RefusesWhatItDoesNotHold) {
-  for (const char* reference : {"", "Genesis", "Hezekiah 1:1", "Jude 2", "Psalm 23:0", "Psalm 23:5-7", "Psalm 23:4-2"}) {
+  for (const char* reference :
+       {"", "Genesis", "Hezekiah 1:1", "Jude 2", "Psalm 23:0", "Psalm 23:5-7", "Psalm 23:4-2"}) {
     EXPECT_THROW(Bible::KingJames().Find(reference, {}), ContentError) << reference;
   }
 }
@@ -25,9 +29,12 @@ TEST(Question, MustFitTheScreenAndHaveFourDifferentAnswers) {
   const std::string longest = "“" + std::string(138, 'x') + "”";
   EXPECT_NO_THROW((Question{longest, std::string(26, 'a'), {"b", "c", "d"}}.Check()));
   const Question faulty[] = {
-      {longest + "?", "a", {"b", "c", "d"}}, {"Who?", std::string(27, 'a'), {"b", "c", "d"}},
-      {"Who?", "a", {"b", "c"}},             {"Who?", "a", {"b", "c", "A"}},
-      {"Who?", "a", {"b", "b", "d"}},        {"Who?", "a", {"b", "c\t", "d"}},
+      {longest + "?", "a", {"b", "c", "d"}},
+      {"Who?", std::string(27, 'a'), {"b", "c", "d"}},
+      {"Who?", "a", {"b", "c"}},
+      {"Who?", "a", {"b", "c", "A"}},
+      {"Who?", "a", {"b", "b", "d"}},
+      {"Who?", "a", {"b", "c\t", "d"}},
   };
   for (const Question& question : faulty) EXPECT_THROW(question.Check(), ContentError) << &question - faulty;
 }

@@ -17,7 +17,9 @@ constexpr std::string_view kStory = R"(<story title="Light" source="From Genesis
   </section>
 </story>)";
 
-Story Read(std::string_view xml, int index = 0) { return ReadStory(ParseXml(xml, Location("story.xml")), index); }
+Story Read(std::string_view xml, int index = 0) {
+  return ReadStory(ParseXml(xml, Location("story.xml")), index);
+}
 
 TEST(Story, QuizRowsComeInChipOrderWithTheButtonMeasuredFromTheMiddle) {
   const auto table = BaseFramework::TsvUtil::LoadTsv(QuizRows(Read(kStory), 1, {410, 620}));
@@ -47,7 +49,8 @@ TEST(Story, FaultsAreReportedAtTheirLine) {
     xml.replace(xml.find(from), from.size(), to);
     EXPECT_THAT([&] { Read(xml); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr(error)));
   }
-  EXPECT_THAT([] { Read(kStory, 2); }, testing::ThrowsMessage<ContentError>(testing::HasSubstr("has 3 sections")));
+  EXPECT_THAT([] { Read(kStory, 2); },
+              testing::ThrowsMessage<ContentError>(testing::HasSubstr("has 3 sections")));
 }
 
 }  // namespace

@@ -28,8 +28,10 @@ TEST(Bridge, BuildersChainAndCallProxiesBack) {
         .Method("report", [sum](Object listener) { listener.Call("onSum", *sum); });
   }));
   int heard = 0;
-  New("Builder", 1).Call<Object>("add", 2).Call<Object>("add", 4).Call(
-      "report", Definition("Listener").Method("onSum", [&](int sum) { heard = sum; }));
+  New("Builder", 1)
+      .Call<Object>("add", 2)
+      .Call<Object>("add", 4)
+      .Call("report", Definition("Listener").Method("onSum", [&](int sum) { heard = sum; }));
   EXPECT_EQ(heard, 7);
   UnregisterAll();
   EXPECT_THROW(Class("Builder"), Error);

@@ -124,9 +124,11 @@ TEST_F(Http, ADownloadCutShortResumesWhereItStopped) {
 
 TEST_F(Http, APartialFileThatCannotBeResumedIsFetchedAfresh) {
   const OddServer odd;
-  const std::pair<std::string, std::size_t> cases[] = {
-      {url, pack.size()}, {url, pack.size() + 1}, {odd / "ignores-ranges", 1000}, {odd / "wrong-range", 1000},
-      {odd / "no-length", 1000}};
+  const std::pair<std::string, std::size_t> cases[] = {{url, pack.size()},
+                                                       {url, pack.size() + 1},
+                                                       {odd / "ignores-ranges", 1000},
+                                                       {odd / "wrong-range", 1000},
+                                                       {odd / "no-length", 1000}};
   for (const auto& [from, partial] : cases) {
     std::filesystem::remove(target);
     folder.Write("packs/pack.temp", std::string(partial, '?'));
@@ -146,7 +148,8 @@ TEST_F(Http, AnExistingTargetIsKeptByAppendAndReplacedByCreate) {
 
 TEST_F(Http, FailuresLeaveThePartialFileAlone) {
   folder.Write("packs/pack.temp", "begun");
-  for (const std::string& from : {url + "-missing", "file://" + (folder / "cdn/pack").string(), {"nonsense::"}}) {
+  for (const std::string& from :
+       {url + "-missing", "file://" + (folder / "cdn/pack").string(), {"nonsense::"}}) {
     EXPECT_FALSE(Download(from)) << from;
   }
   faults.Set(StandIn::Server, {Stall});
@@ -206,7 +209,10 @@ TEST_F(Http, TheClientTaskSkipsWhatTheFileHoldsOrRewritesALongerOne) {
   }
   HttpClientUtil::DownloadFile(url + "-missing", target, FileMode::Create, {}, Actions());
   Settle();
-  EXPECT_EQ(trace, "success" "success" "failed");
+  EXPECT_EQ(trace,
+            "success"
+            "success"
+            "failed");
   EXPECT_THAT(results, ElementsAre(true, true, false));
 }
 

@@ -29,7 +29,8 @@ TEST(DateUtil, ReadsStoredTimesOrElseTheDefault) {
                            "20240105102030123", "2024-00001-5", "999999999999999999-1-1"}) {
     EXPECT_EQ(DateUtil::GetDateTime(text), DateUtil::defaultDateTime) << text;
   }
-  EXPECT_THAT(*DateUtil::getTimeInfoFromString("20240105102030123"), ElementsAre(2024, 1, 5, 10, 20, 30, 123));
+  EXPECT_THAT(*DateUtil::getTimeInfoFromString("20240105102030123"),
+              ElementsAre(2024, 1, 5, 10, 20, 30, 123));
   EXPECT_EQ(DateUtil::GetTimeSpanString(DateUtil::GetTimeSpan("26:61:5:x")), "03:01:05");
   EXPECT_EQ(DateUtil::GetTimeSpan("1:x:5"), engine::TimeSpan());
 }
@@ -59,7 +60,8 @@ TEST(FileUtil, CopiesATreeWhosePathsRepeatTheSourceAndReportsOnTheMainThread) {
   folder.Write("from/empty", "");
   std::vector<float> heard;
   engine::Referable owner;
-  FileUtil::DoCopyDirectoryAsync(folder / "from", folder / "to", {&owner, [&](float part) { heard.push_back(part); }},
+  FileUtil::DoCopyDirectoryAsync(folder / "from", folder / "to",
+                                 {&owner, [&](float part) { heard.push_back(part); }},
                                  {&owner, [&] { heard.push_back(-1); }})
       .get();
   EXPECT_THAT(heard, ElementsAre());

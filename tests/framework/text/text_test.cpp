@@ -23,16 +23,28 @@ TEST(Format, FillsPlacesAndLeavesMalformedTextsAlone) {
 }
 
 TEST(Format, WritesNumbers) {
-  const std::tuple<FormatArg, const char*, const char*> cases[] = {
-      {-42, "D4", "-0042"},   {1234567.8915, "N3", "1,234,567.892"}, {0.285f, "F2", "0.29"},
-      {0.5f, "p", "50.00%"},  {0.995f, "0%", "100%"},                {0.004f, "0%", "0%"},
-      {2.5, "0", "3"},        {-0.04, "0.0", "0.0"},                 {1.5f, "0.0##", "1.5"},
-      {0.1f + 0.2f, "", "0.3"}, {3.f, "", "3"},                      {123, "00", "123"},
-      {999.96, "n1", "1,000.0"}, {255, "x4", "00ff"},                {5, "d", "5"}};
+  const std::tuple<FormatArg, const char*, const char*> cases[] = {{-42, "D4", "-0042"},
+                                                                   {1234567.8915, "N3", "1,234,567.892"},
+                                                                   {0.285f, "F2", "0.29"},
+                                                                   {0.5f, "p", "50.00%"},
+                                                                   {0.995f, "0%", "100%"},
+                                                                   {0.004f, "0%", "0%"},
+                                                                   {2.5, "0", "3"},
+                                                                   {-0.04, "0.0", "0.0"},
+                                                                   {1.5f, "0.0##", "1.5"},
+                                                                   {0.1f + 0.2f, "", "0.3"},
+                                                                   {3.f, "", "3"},
+                                                                   {123, "00", "123"},
+                                                                   {999.96, "n1", "1,000.0"},
+                                                                   {255, "x4", "00ff"},
+                                                                   {5, "d", "5"}};
   for (const auto& [value, pattern, text] : cases) EXPECT_EQ(ToText(value, pattern), text);
 
-  const std::tuple<std::int64_t, int, const char*> sizes[] = {
-      {1536, 1, "1.5 KB"}, {1 << 20, 2, "1.00 MB"}, {0, 1, "0.0 bytes"}, {-2048, 3, "-2.0 KB"}, {1023, 1, "1.0 KB"}};
+  const std::tuple<std::int64_t, int, const char*> sizes[] = {{1536, 1, "1.5 KB"},
+                                                              {1 << 20, 2, "1.00 MB"},
+                                                              {0, 1, "0.0 bytes"},
+                                                              {-2048, 3, "-2.0 KB"},
+                                                              {1023, 1, "1.0 KB"}};
   for (const auto& [bytes, places, text] : sizes) EXPECT_EQ(ByteUtil::SizeSuffix(bytes, places), text);
 }
 
@@ -55,7 +67,8 @@ TEST(TextTable, CutsLinesIntoCells) {
 
 TEST(Localization, KeepsTheRowsBeforeAnErrorAndReportsMissingKeys) {
   Localization texts;
-  EXPECT_EQ(texts.Init("key,EN,fr\nhi, \"Hi, you\" ,Salut ,extra\nhi,a,b\nlate,a,b", "en"), "duplicate key:hi");
+  EXPECT_EQ(texts.Init("key,EN,fr\nhi, \"Hi, you\" ,Salut ,extra\nhi,a,b\nlate,a,b", "en"),
+            "duplicate key:hi");
   const LogCapture faults(engine::LogType::Fault);
   EXPECT_EQ(texts.GetText("hi"), "Hi, you");
   EXPECT_EQ(texts.GetText("hi", "FR"), "Salut");
@@ -68,11 +81,12 @@ TEST(Localization, KeepsTheRowsBeforeAnErrorAndReportsMissingKeys) {
 
 TEST(Cipher, AgreesWithTheOpensslCommand) {
   const TempFolder folder;
-  for (const std::string_view key : {RijndaelCryptUtil::M_KEY, {"sixteen byte key"}, {"a key of twenty-four ..."}}) {
+  for (const std::string_view key :
+       {RijndaelCryptUtil::M_KEY, {"sixteen byte key"}, {"a key of twenty-four ..."}}) {
     for (const std::string& plain : {std::string(), std::string(16, 'a'), "Café, " + std::string(200, 'z')}) {
-      const std::string command =
-          fmt::format("openssl enc -aes-{}-ecb -base64 -K {:02x} -in '{}' -out '{}'", key.size() * 8,
-                      fmt::join(key, ""), folder.Write("plain", plain).string(), (folder / "cipher").string());
+      const std::string command = fmt::format(
+          "openssl enc -aes-{}-ecb -base64 -K {:02x} -in '{}' -out '{}'", key.size() * 8, fmt::join(key, ""),
+          folder.Write("plain", plain).string(), (folder / "cipher").string());
       ASSERT_EQ(std::system(command.c_str()), 0);
       const std::string lines = *engine::Files::Read(folder / "cipher");
       const std::string_view given = key == RijndaelCryptUtil::M_KEY ? "" : key;

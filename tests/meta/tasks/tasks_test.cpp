@@ -51,7 +51,8 @@ class TasksTest : protected SaveFolder, public WorldTest {
 
   static std::vector<std::string> Today() {
     std::vector<std::string> ids;
-    for (const DailyTaskItem* quest : DailyTaskMngr::instance().getLoadedTaskItems()) ids.push_back(quest->id);
+    for (const DailyTaskItem* quest : DailyTaskMngr::instance().getLoadedTaskItems())
+      ids.push_back(quest->id);
     return ids;
   }
 
@@ -65,10 +66,14 @@ class TasksTest : protected SaveFolder, public WorldTest {
 
 TEST_F(TasksTest, TheFirstKeywordOfTheWordingDecidesTheKind) {
   const std::tuple<const char*, const char*, std::optional<GameTaskType>> cases[] = {
-      {" CONSUME \r\n", "Use 3 Hints", kHintUsed},     {"consume", "Use a hint", std::nullopt},
-      {"word", "Build 5 Bible words", kBoardWord},     {"quiz", "Collect 2 medals", kQuizMedal},
-      {"quiz", "Collect Bible medals", kQuizAnswered}, {"login", "3 days in a row", kLoginInARow},
-      {"login", "", kLoginDay},                        {"dance", "build", std::nullopt},
+      {" CONSUME \r\n", "Use 3 Hints", kHintUsed},
+      {"consume", "Use a hint", std::nullopt},
+      {"word", "Build 5 Bible words", kBoardWord},
+      {"quiz", "Collect 2 medals", kQuizMedal},
+      {"quiz", "Collect Bible medals", kQuizAnswered},
+      {"login", "3 days in a row", kLoginInARow},
+      {"login", "", kLoginDay},
+      {"dance", "build", std::nullopt},
   };
   for (const auto& [type, wording, kind] : cases) {
     EXPECT_EQ(GameTaskTypeHelpper::ParseTaskType(type, wording), kind) << wording;
@@ -79,8 +84,9 @@ TEST_F(TasksTest, TheFirstKeywordOfTheWordingDecidesTheKind) {
 
 TEST_F(TasksTest, QuestsAreDealtAtNoonCountToTheirLimitAndLeaveOutBadRows) {
   auto& quests = DailyTaskMngr::instance();
-  quests.OnLoadData(Encoded<DailyQuestWarpBean>(Quest("1", "Normal") + Quest("12", "Normal") + Quest("31", "Master") +
-                                                Quest("../x", "Easy") + Quest("2", "easy") + Quest("3", "Easy", "gems")));
+  quests.OnLoadData(Encoded<DailyQuestWarpBean>(Quest("1", "Normal") + Quest("12", "Normal") +
+                                                Quest("31", "Master") + Quest("../x", "Easy") +
+                                                Quest("2", "easy") + Quest("3", "Easy", "gems")));
   for (const char* id : {"../x", "2", "3"}) EXPECT_FALSE(quests.GetDailyTaskItemById(id)) << id;
 
   EXPECT_FALSE(QuestRefreshHelper::CheckRefreshQuests());
@@ -89,7 +95,9 @@ TEST_F(TasksTest, QuestsAreDealtAtNoonCountToTheirLimitAndLeaveOutBadRows) {
   EXPECT_EQ(quests.OnDailyTaskEvent(kCoinsSpent, {INT_MAX}), 3);
   EXPECT_EQ(quests.OnDailyTaskEvent(kCoinsSpent, {1}), 0);
   for (DailyTaskItem* quest : quests.GetAllCanClaimAchieveTasks()) quest->Claim();
-  EXPECT_EQ(File("dailytask/12_summary"), "\xEF\xBB\xBF" "50\n1");
+  EXPECT_EQ(File("dailytask/12_summary"),
+            "\xEF\xBB\xBF"
+            "50\n1");
 
   PassHours(22.9);
   EXPECT_FALSE(QuestRefreshHelper::IsCanRefreshQuests());
@@ -121,9 +129,10 @@ TEST_F(TasksTest, ASoundCachedTableWinsAndABrokenOneGivesWay) {
 TEST_F(TasksTest, AchievementLevelsAreReachedAtOnceAndClaimedOneByOne) {
   Files::Write(folder / "achievement/a_summary", "9\nnonsense");
   auto& manager = AchievementMngr::instance();
-  manager.OnLoadData(Encoded<AchievementWarpBean>(
-      "achievementArray {achieveId:'a' type:'word' name:'Build {num} words' level1:10 reward1:5 level2:50 reward2:10 "
-      "level3:100 reward3:20}"));
+  manager.OnLoadData(
+      Encoded<AchievementWarpBean>("achievementArray {achieveId:'a' type:'word' name:'Build {num} words' "
+                                   "level1:10 reward1:5 level2:50 reward2:10 "
+                                   "level3:100 reward3:20}"));
   AchievementItem& item = *manager.GetAchievementItemById("a");
   EXPECT_EQ(item.GetDescribe(), "Build 10 words");
   EXPECT_EQ(manager.OnAchievementTaskEvent(kExtraWord, {5}), 0);
@@ -138,9 +147,11 @@ TEST_F(TasksTest, AchievementLevelsAreReachedAtOnceAndClaimedOneByOne) {
 
 TEST_F(TasksTest, LimitedStepsCountWithinTheirDatesAndAreFoundPastAGap) {
   auto& manager = AchievementLimitMngr::instance();
-  manager.OnLoadData(Encoded<AchievementLimitedWarpBean>(
-      "achievementlimitedArray {achieveId:'s' date:'nonsense' date:'20270301-20270309' date:'20270311-20270320' "
-      "quest1:'Visit 3 days in a row' type1:'login' quest2:'Dance' type2:'dance' quest3:'Pass 2 levels' type3:'level'}"));
+  manager.OnLoadData(
+      Encoded<AchievementLimitedWarpBean>("achievementlimitedArray {achieveId:'s' date:'nonsense' "
+                                          "date:'20270301-20270309' date:'20270311-20270320' "
+                                          "quest1:'Visit 3 days in a row' type1:'login' quest2:'Dance' "
+                                          "type2:'dance' quest3:'Pass 2 levels' type3:'level'}"));
   const AchievementLimitItem& activity = *manager.GetAchievementItemById("s");
   QuestAchieveMessager::SendEvent(kLevelPassed, 2);
   EXPECT_FALSE(activity.IsCanClaim());

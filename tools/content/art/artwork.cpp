@@ -16,8 +16,9 @@ constexpr float kFarAway = 10000;
 
 using Names = std::set<std::string_view>;
 const Names kPlacement = {"part", "at", "scale", "flip", "rotate", "transform"};
-const Names kGroupAttributes = {"opacity", "filter", "clip-path", "mask",  "style", "id",   "bone",   "pivot",
-                                "hidden",  "skin",   "section",   "enter", "until", "loop", "amount", "speed"};
+const Names kGroupAttributes = {"opacity", "filter", "clip-path", "mask", "style",   "id",
+                                "bone",    "pivot",  "hidden",    "skin", "section", "enter",
+                                "until",   "loop",   "amount",    "speed"};
 const Names kDefinitionKinds = {"linearGradient", "radialGradient", "filter", "clipPath",
                                 "mask",           "pattern",        "symbol", "marker"};
 
@@ -49,7 +50,8 @@ void AddSuffix(Element& element, const std::set<std::string>& ids, const std::st
   for (Element& child : element.children) {
     for (auto& [name, value] : child.attributes) {
       const std::string id = name == "id" ? value : ReferencedId(name, value);
-      if (ids.contains(id)) value.insert(name == "id" ? id.size() : value.find("#" + id) + 1 + id.size(), suffix);
+      if (ids.contains(id))
+        value.insert(name == "id" ? id.size() : value.find("#" + id) + 1 + id.size(), suffix);
     }
     AddSuffix(child, ids, suffix);
   }
@@ -58,7 +60,8 @@ void AddSuffix(Element& element, const std::set<std::string>& ids, const std::st
 std::string PlacementTransform(const Element& put) {
   const std::vector<float> at = put.Has("at") ? put.Numbers("at", 2) : std::vector<float>{0, 0};
   const std::vector<float> scale =
-      put.Has("scale") ? put.Numbers("scale", Split(put.Get("scale"), ", ").size() > 1 ? 2 : 1) : std::vector{1.f};
+      put.Has("scale") ? put.Numbers("scale", Split(put.Get("scale"), ", ").size() > 1 ? 2 : 1)
+                       : std::vector{1.f};
   return fmt::format("{} translate({} {}) rotate({}) scale({} {})", put.Get("transform"), at[0], at[1],
                      put.Number("rotate", 0), put.Get("flip") == "true" ? -scale.front() : scale.front(),
                      scale.back());
@@ -66,14 +69,18 @@ std::string PlacementTransform(const Element& put) {
 
 Element Unbound(Element filter, const std::string& id) {
   filter.Set("id", id).Set("filterUnits", "userSpaceOnUse");
-  return filter.Set("x", -kFarAway).Set("y", -kFarAway).Set("width", 2 * kFarAway).Set("height", 2 * kFarAway);
+  return filter.Set("x", -kFarAway)
+      .Set("y", -kFarAway)
+      .Set("width", 2 * kFarAway)
+      .Set("height", 2 * kFarAway);
 }
 
 Element Repeated(Element repeat) {
   const std::vector<Element> pattern = std::exchange(repeat.children, {});
   for (const std::string& spot : Split(repeat.Require("at"), " \t\n")) {
     const auto numbers = ParseNumbers(spot);
-    if (!numbers || numbers->size() < 2 || numbers->size() > 3) repeat.Fail("'" + spot + "' is not x,y[,scale]");
+    if (!numbers || numbers->size() < 2 || numbers->size() > 3)
+      repeat.Fail("'" + spot + "' is not x,y[,scale]");
     const std::string transform = fmt::format("translate({} {}) scale({})", (*numbers)[0], (*numbers)[1],
                                               numbers->size() == 3 ? (*numbers)[2] : 1);
     repeat.children.push_back({"g", {{"transform", transform}}, pattern, {}, repeat.where});
@@ -130,7 +137,8 @@ Element Artwork::Expand(const Element& source, const Parameters& parameters, int
 
 void Artwork::ExpandChildren(const Element& source, const Parameters& parameters, int depth, Element& into) {
   for (const Element& child : source.children) {
-    if (child.name != "part" && parameters.Keep(child)) into.children.push_back(Expand(child, parameters, depth));
+    if (child.name != "part" && parameters.Keep(child))
+      into.children.push_back(Expand(child, parameters, depth));
   }
 }
 
@@ -162,8 +170,9 @@ void Artwork::SetDefinitionsAside(Element& element) {
     _definitions[child.Get("id")] = child;
     child.attributes.erase("id");
   }
-  std::erase_if(element.children,
-                [](const Element& child) { return child.name == "defs" || kDefinitionKinds.contains(child.name); });
+  std::erase_if(element.children, [](const Element& child) {
+    return child.name == "defs" || kDefinitionKinds.contains(child.name);
+  });
 }
 
 void Artwork::CollectDefinitions(const Element& user, std::set<std::string>& seen, Element& defs) const {

@@ -25,10 +25,10 @@ int Drawing::PixelWidth() const { return std::max(1L, std::lround(view.width * d
 int Drawing::PixelHeight() const { return std::max(1L, std::lround(view.height * density)); }
 
 Image Drawing::Rasterise() const {
-  const std::string svg = fmt::format(
-      R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
-      R"(preserveAspectRatio="none" viewBox="{} {} {} {}">{}</svg>)",
-      view.x, view.y, view.width, view.height, markup);
+  const std::string svg =
+      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" )"
+                  R"(preserveAspectRatio="none" viewBox="{} {} {} {}">{}</svg>)",
+                  view.x, view.y, view.width, view.height, markup);
   GError* error = nullptr;
   const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error),

@@ -22,7 +22,8 @@ constexpr Wash kTint{0xFFFAEE, 0.30f};
 
 std::string Washed(std::string colour, Wash wash, const Element& user) {
   if (colour == "none" || colour.starts_with("url(")) return colour;
-  if (colour.size() == 4) colour = fmt::format("{0}{1}{1}{2}{2}{3}{3}", colour[0], colour[1], colour[2], colour[3]);
+  if (colour.size() == 4)
+    colour = fmt::format("{0}{1}{1}{2}{2}{3}{3}", colour[0], colour[1], colour[2], colour[3]);
   if (colour.size() != 7 || colour[0] != '#' ||
       colour.find_first_not_of("0123456789abcdefABCDEF", 1) != colour.npos) {
     user.Fail("'" + colour + "' is not a colour like #RRGGBB");
@@ -55,7 +56,8 @@ std::string Parameters::Substitute(std::string text, const Element& user, int de
     if (close == text.npos || words.empty()) user.Fail("stray '{' in \"" + text + "\"");
     std::string value = Value(words[0], user, depth);
     for (size_t i = 1; i < words.size(); ++i) {
-      if (words[i] != "dark" && words[i] != "light") user.Fail("'" + words[i] + "' is neither dark nor light");
+      if (words[i] != "dark" && words[i] != "light")
+        user.Fail("'" + words[i] + "' is neither dark nor light");
       value = Washed(value, words[i] == "dark" ? kShade : kTint, user);
     }
     text.replace(open, close - open + 1, value);

@@ -42,7 +42,8 @@ Mastering ReadMastering(const fs::path& score, const fs::path& midi, ClipKind ki
     if (!level) throw ContentError({score, number}, "%%level takes one number, in decibels");
     mastering.levelDb = *level;
   }
-  if (kind == ClipKind::Music && !mastering.loopSeconds) throw ContentError({score}, "music must have %%loop");
+  if (kind == ClipKind::Music && !mastering.loopSeconds)
+    throw ContentError({score}, "music must have %%loop");
   return mastering;
 }
 
@@ -74,7 +75,8 @@ std::string Render(const fs::path& score, ClipKind kind) {
   std::string ogg = EncodeOgg(Master(Synthesise(midi), mastering));
 
   std::string faults;
-  for (const auto& fault : FindFaults(DecodeOgg(ogg), mastering)) faults += (faults.empty() ? "" : "; ") + fault;
+  for (const auto& fault : FindFaults(DecodeOgg(ogg), mastering))
+    faults += (faults.empty() ? "" : "; ") + fault;
   if (!faults.empty()) throw ContentError({score}, faults);
   return ogg;
 }

@@ -21,7 +21,9 @@ class Location {
     return other;
   }
 
-  std::string ToString() const { return (_file ? *_file : "") + (_line > 0 ? ":" + std::to_string(_line) : ""); }
+  std::string ToString() const {
+    return (_file ? *_file : "") + (_line > 0 ? ":" + std::to_string(_line) : "");
+  }
 
  private:
   std::shared_ptr<const std::string> _file;

@@ -75,7 +75,8 @@ int Element::Integer(std::string_view attribute) const {
 std::vector<float> Element::Numbers(std::string_view attribute, size_t count) const {
   const auto numbers = ParseNumbers(Require(attribute));
   if (!numbers || numbers->size() != count) {
-    Fail(fmt::format("{}=\"{}\" must be {} number{}", attribute, Get(attribute), count, count > 1 ? "s" : ""));
+    Fail(
+        fmt::format("{}=\"{}\" must be {} number{}", attribute, Get(attribute), count, count > 1 ? "s" : ""));
   }
   return *numbers;
 }
@@ -85,7 +86,9 @@ Element& Element::Set(const std::string& attribute, std::string value) {
   return *this;
 }
 
-Element& Element::Set(const std::string& attribute, float value) { return Set(attribute, fmt::to_string(value)); }
+Element& Element::Set(const std::string& attribute, float value) {
+  return Set(attribute, fmt::to_string(value));
+}
 
 std::string Element::ToXml() const {
   pugi::xml_document document;

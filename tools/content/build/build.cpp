@@ -42,15 +42,15 @@ void Build::Try(const std::function<void()>& work) {
 
 const engine::AssetScope& Build::art() {
   const std::lock_guard lock(_mutex);
-  if (!_art) _art = std::make_shared<engine::Bundle>("built-in", engine::Archive::FromBytes(_builtIn.ToBundle()));
+  if (!_art)
+    _art = std::make_shared<engine::Bundle>("built-in", engine::Archive::FromBytes(_builtIn.ToBundle()));
   return *_art;
 }
 
 bool Build::HasSound(std::string_view name) const {
   const std::lock_guard lock(_mutex);
-  return std::ranges::any_of(_shipped, [&](const Packs::value_type& pack) {
-    return pack.second.Contains<engine::AudioClip>(name);
-  });
+  return std::ranges::any_of(
+      _shipped, [&](const Packs::value_type& pack) { return pack.second.Contains<engine::AudioClip>(name); });
 }
 
 void Build::DeclareText(const std::string& key) {

@@ -20,7 +20,8 @@ class Cache {
 
   std::string Fetch(const Key& key, const std::function<std::string()>& make) const;
   /// For a product of several parts.
-  std::vector<std::string> FetchAll(const Key& key, const std::function<std::vector<std::string>()>& make) const;
+  std::vector<std::string> FetchAll(const Key& key,
+                                    const std::function<std::vector<std::string>()>& make) const;
 
  private:
   std::filesystem::path _folder;

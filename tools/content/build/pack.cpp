@@ -7,7 +7,8 @@ namespace content {
 
 void Pack::AddEntry(const std::string& entry, std::string bytes) {
   const std::lock_guard lock(_mutex);
-  if (!_entries.emplace(entry, std::move(bytes)).second) throw ContentError({_name}, entry + " is made twice");
+  if (!_entries.emplace(entry, std::move(bytes)).second)
+    throw ContentError({_name}, entry + " is made twice");
 }
 
 std::string Pack::ToBundle() const {

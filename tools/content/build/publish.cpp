@@ -52,7 +52,8 @@ void AssembleShipped(Build& build) {
   }
 }
 
-/// The game fetches groups again only when the version's text changes, so its last number follows the content.
+/// The game fetches groups again only when the version's text changes, so its last number follows the
+/// content.
 std::string ResourceVersion(const nlohmann::json& groups) {
   return fmt::format("1.0.{}", std::stoul(Digest(groups.dump()).substr(0, 7), nullptr, 16));
 }
@@ -64,10 +65,12 @@ void AssembleDownloadable(Build& build) {
       build.Report({name}, fmt::format("{} bytes is over the budget of {}", bytes.size(), kMaxGroupBytes));
     }
     const std::string file = name + "_" + Digest(bytes);
-    groups.push_back({{"name", name}, {"totalSize", bytes.size()}, {"assets", nlohmann::json::array({file})}});
+    groups.push_back(
+        {{"name", name}, {"totalSize", bytes.size()}, {"assets", nlohmann::json::array({file})}});
     for (const fs::path folder : kChannelFolders) build.AddFile(folder / file, bytes);
   }
-  const nlohmann::json config = {{"version", ResourceVersion(groups)}, {"encrypt", false}, {"assetGroups", groups}};
+  const nlohmann::json config = {
+      {"version", ResourceVersion(groups)}, {"encrypt", false}, {"assetGroups", groups}};
   for (const fs::path folder : kChannelFolders) build.AddFile(folder / "config.json", config.dump(2) + "\n");
 }
 

@@ -33,7 +33,8 @@ void AddMonthTable(Build& build, std::string_view kind, int month, const std::st
 }  // namespace
 
 std::string VerseRows(const Element& source, int month) {
-  if (source.children.size() != kPicturesPerMonth) source.Fail(fmt::format("a month has {} pictures", kPicturesPerMonth));
+  if (source.children.size() != kPicturesPerMonth)
+    source.Fail(fmt::format("a month has {} pictures", kPicturesPerMonth));
   const Bible& bible = Bible::KingJames();
   std::string rows;
   int number = 0;
@@ -44,8 +45,8 @@ std::string VerseRows(const Element& source, int month) {
       picture.Fail(fmt::format("a passage has {} to {} verses, not {}", kMinVerses, kMaxVerses, verses));
     }
     for (const std::string& reference : SplitReferences(picture.Require("passage"))) {
-      rows += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\n", month, TitleOf(source), number, TitleOf(picture), reference,
-                          NumberedText(bible.Find(reference, picture.where), " "));
+      rows += fmt::format("{}\t{}\t{}\t{}\t{}\t{}\n", month, TitleOf(source), number, TitleOf(picture),
+                          reference, NumberedText(bible.Find(reference, picture.where), " "));
     }
   }
   return rows;
@@ -56,7 +57,9 @@ void CompileChallenge(Build& build) {
   QuestionPools pools(root, {});
   for (int month = 1; month <= kMonthCount; ++month) {
     const std::filesystem::path folder = root / fmt::format("{:02}", month);
-    build.Try([&] { AddMonthTable(build, "verse", month, VerseRows(LoadXml(folder / "month.xml", "month"), month)); });
+    build.Try([&] {
+      AddMonthTable(build, "verse", month, VerseRows(LoadXml(folder / "month.xml", "month"), month));
+    });
     build.Try([&] { AddMonthTable(build, "quiz", month, QuestionRows(pools.Fill(folder), month)); });
   }
 }

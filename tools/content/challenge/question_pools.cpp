@@ -44,7 +44,8 @@ void QuestionPools::AddBlanks(const std::filesystem::path& file, std::vector<Que
     }
   }
   if (pool.size() < _size.total) {
-    throw ContentError(file, fmt::format("the month is {} questions short: add passages", _size.total - pool.size()));
+    throw ContentError(
+        file, fmt::format("the month is {} questions short: add passages", _size.total - pool.size()));
   }
 }
 

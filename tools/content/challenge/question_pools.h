@@ -9,7 +9,8 @@
 
 namespace content {
 
-/// Fills the months' pools of questions, one month after another, so that no question comes twice in the year.
+/// Fills the months' pools of questions, one month after another, so that no question comes twice in the
+/// year.
 class QuestionPools {
  public:
   struct Size {

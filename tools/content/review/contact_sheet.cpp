@@ -31,8 +31,10 @@ using Subjects = std::vector<Subject>;
 Drawing Framed(const Picture& picture, Drawing stage, float density) {
   stage.density = density;
   if (picture.isStory()) {
-    stage.markup = R"svg(<clipPath id="sheet-arch"><path d="M0 640V220Q0 0 290 0T580 220V640Z"/></clipPath>)svg"
-                   R"svg(<g clip-path="url(#sheet-arch)">)svg" + stage.markup + "</g>";
+    stage.markup =
+        R"svg(<clipPath id="sheet-arch"><path d="M0 640V220Q0 0 290 0T580 220V640Z"/></clipPath>)svg"
+        R"svg(<g clip-path="url(#sheet-arch)">)svg" +
+        stage.markup + "</g>";
   }
   return stage;
 }

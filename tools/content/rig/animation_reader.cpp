@@ -26,14 +26,16 @@ RigSource::Key ReadKey(const std::string& text, const Element& curve) {
 }
 
 RigSource::Curve ReadCurve(const Element& element, const RigSource& rig) {
-  if (element.name != "move" && element.name != "rotate" && element.name != "scale" && element.name != "alpha") {
+  if (element.name != "move" && element.name != "rotate" && element.name != "scale" &&
+      element.name != "alpha") {
     element.Fail("an animation holds only <move>, <rotate>, <scale> and <alpha>");
   }
   const auto bone = std::ranges::find(rig.bones, element.Require("bone"), &RigSource::Bone::name);
   if (bone == rig.bones.end()) element.Fail("no bone '" + element.Get("bone") + "'");
 
   RigSource::Curve curve{element.name, static_cast<int>(bone - rig.bones.begin())};
-  for (const std::string& key : Split(element.Require("keys"), " \t\n")) curve.keys.push_back(ReadKey(key, element));
+  for (const std::string& key : Split(element.Require("keys"), " \t\n"))
+    curve.keys.push_back(ReadKey(key, element));
   if (curve.keys.empty() || !std::ranges::is_sorted(curve.keys, {}, &RigSource::Key::time)) {
     element.Fail("keys must come in order of time");
   }

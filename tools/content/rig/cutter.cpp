@@ -34,7 +34,8 @@ std::vector<RigSource::Piece> Cutter::Cut(const Artwork& artwork, const Element&
       }
       parent->children.push_back(*leaf->shape);
     }
-    pieces.push_back({mount.bone, mount.skin, {artwork.Markup(run), ViewOf(mount.bone), kArtDensity, scene.where}});
+    pieces.push_back(
+        {mount.bone, mount.skin, {artwork.Markup(run), ViewOf(mount.bone), kArtDensity, scene.where}});
   }
   return pieces;
 }

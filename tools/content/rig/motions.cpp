@@ -39,7 +39,8 @@ RigSource::Curve SwingCurve(const Swing& swing, int bone, float amount, float se
   const Vec2 rest(swing.property == "scale" || swing.property == "alpha" ? 1 : 0);
   RigSource::Curve curve{swing.property, bone};
   const size_t count = swing.stops.size();
-  for (size_t i = 0; i <= count; ++i) curve.keys.push_back({seconds * i / count, rest + swing.stops[i % count] * amount});
+  for (size_t i = 0; i <= count; ++i)
+    curve.keys.push_back({seconds * i / count, rest + swing.stops[i % count] * amount});
   return curve;
 }
 

@@ -45,7 +45,8 @@ class PuppetCutter : public Cutter {
     const auto known = std::ranges::find(_rig.bones, element.Require("bone"), &RigSource::Bone::name);
     const int parent = std::exchange(mount.bone, known - _rig.bones.begin());
     if (known == _rig.bones.end()) {
-      _rig.bones.push_back({element.Get("bone"), parent, PivotOf(element, toScene), element.Get("hidden") == "true"});
+      _rig.bones.push_back(
+          {element.Get("bone"), parent, PivotOf(element, toScene), element.Get("hidden") == "true"});
     }
     return mount;
   }
@@ -63,6 +64,8 @@ class PuppetCutter : public Cutter {
 
 }  // namespace
 
-RigSource ReadPuppet(const Element& source, const Kit& kit) { return PuppetCutter().Read(Artwork(source, kit)); }
+RigSource ReadPuppet(const Element& source, const Kit& kit) {
+  return PuppetCutter().Read(Artwork(source, kit));
+}
 
 }  // namespace content

@@ -16,7 +16,9 @@ constexpr float kPivotReach = 24;
 Vec2 ToEngine(const RigSource& rig, Vec2 point) { return {point.x - rig.origin.x, rig.origin.y - point.y}; }
 Vec2 BottomLeft(const RigSource& rig, Box box) { return ToEngine(rig, {box.x, box.y + box.height}); }
 
-Element At(std::string name, Vec2 point) { return Element{std::move(name)}.Set("x", point.x).Set("y", point.y); }
+Element At(std::string name, Vec2 point) {
+  return Element{std::move(name)}.Set("x", point.x).Set("y", point.y);
+}
 
 /// For each bone, the box around what it and its descendants carry.
 std::vector<std::optional<Rect>> ArtBounds(const RigSource& rig, const std::string& atlasIndex) {
@@ -39,7 +41,10 @@ Element Describe(const RigSource::Bone& bone, Vec2 pivot, const std::optional<Re
   if (bone.pivotIsGuess && art && !Rect{art->min - kPivotReach, art->max + kPivotReach}.Contains(pivot)) {
     pivot = art->center();
   }
-  return At("bone", pivot).Set("name", bone.name).Set("parent", bone.parent).Set("alpha", bone.hidden ? 0 : 1);
+  return At("bone", pivot)
+      .Set("name", bone.name)
+      .Set("parent", bone.parent)
+      .Set("alpha", bone.hidden ? 0 : 1);
 }
 
 Element Describe(const RigSource::Curve& curve) {

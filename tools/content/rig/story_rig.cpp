@@ -64,7 +64,8 @@ class PictureCutter : public Cutter {
   Box ViewOf(int bone) const override { return _rig.frame.Grown(_overhangs[bone]); }
 
   int AddBone(const Element& element, const engine::Affine& toScene, int parent, float overhang) {
-    _rig.bones.push_back({.parent = parent, .pivot = PivotOf(element, toScene), .pivotIsGuess = !element.Has("pivot")});
+    _rig.bones.push_back(
+        {.parent = parent, .pivot = PivotOf(element, toScene), .pivotIsGuess = !element.Has("pivot")});
     _overhangs.push_back(std::max(overhang, _overhangs[parent]));
     return std::ssize(_rig.bones) - 1;
   }
@@ -84,7 +85,8 @@ class PictureCutter : public Cutter {
     const int bone = AddBone(element, toScene, parent, loop == "spin" ? kSpinningOverhang : kMovingOverhang);
     // A pair of wings beats together.
     const float phase = std::fmod((loop == "flap" ? parent : bone) * kGoldenRatio, 1.f);
-    std::ranges::copy(LoopCurves(element, bone, toScene.determinant() < 0, phase), std::back_inserter(_rig.ambient));
+    std::ranges::copy(LoopCurves(element, bone, toScene.determinant() < 0, phase),
+                      std::back_inserter(_rig.ambient));
     return bone;
   }
 

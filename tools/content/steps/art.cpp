@@ -17,7 +17,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
 SpriteSource ReadSprite(const Artwork& artwork, const Element& element) {
   if (element.name != "sprite") element.Fail("<sprites> holds only <defs>, <part> and <sprite>");
   SpriteSource sprite{element.Require("name"),
@@ -54,7 +53,8 @@ void CompileMonthPictures(Build& build, const Kit& kit, const fs::path& folder) 
     const fs::path file = folder / fmt::format("picture_{}.svg", i);
     sprites.push_back({fmt::format("DC_{}_{}", month, i), Picture(LoadXml(file, "picture"), kit).Finished()});
   }
-  AddAtlas(build.Downloadable("dc/dc_" + month), "DC_sprites_" + month, sprites, Fidelity::Lossy, build.cache());
+  AddAtlas(build.Downloadable("dc/dc_" + month), "DC_sprites_" + month, sprites, Fidelity::Lossy,
+           build.cache());
 }
 
 void CompileRig(Build& build, const Kit& kit, const fs::path& file, const StoryArt& stories) {

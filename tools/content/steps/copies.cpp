@@ -15,7 +15,8 @@ constexpr const char* kFonts[] = {"lato/Lato-Regular.ttf", "lato/Lato-Bold.ttf",
 }  // namespace
 
 void CopyFonts(Build& build) {
-  for (const fs::path font : kFonts) build.AddFile("assets/fonts" / font.filename(), ReadFile(kFontFolder / font));
+  for (const fs::path font : kFonts)
+    build.AddFile("assets/fonts" / font.filename(), ReadFile(kFontFolder / font));
 }
 
 void CopyResources(Build& build) {
@@ -27,7 +28,8 @@ void CopyResources(Build& build) {
 
 void CopyServerFiles(Build& build) {
   const fs::path folder = build.root() / "cdn";
-  for (const fs::path& file : ListFiles(folder)) build.AddFile("cdn" / file.lexically_relative(folder), ReadFile(file));
+  for (const fs::path& file : ListFiles(folder))
+    build.AddFile("cdn" / file.lexically_relative(folder), ReadFile(file));
 }
 
 }  // namespace content

@@ -10,8 +10,8 @@
 #include "content/steps/copies.h"
 #include "content/steps/story_art.h"
 #include "content/steps/texts.h"
-#include "content/tasks/compile_tasks.h"
 #include "content/stories/compile_stories.h"
+#include "content/tasks/compile_tasks.h"
 
 namespace content {
 namespace {

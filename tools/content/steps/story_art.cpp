@@ -50,7 +50,8 @@ void CheckComplete(const Picture& picture, const fs::path& storyFile) {
   if (!picture.emblem()) scene.Fail("no <emblem>");
   if (!picture.quizSpot()) scene.Fail("no <quiz>");
   const auto [x, y] = *picture.quizSpot();
-  if (x < 0 || y < 0 || x > picture.frame().width || y > picture.frame().height) scene.Fail("<quiz> is off the picture");
+  if (x < 0 || y < 0 || x > picture.frame().width || y > picture.frame().height)
+    scene.Fail("<quiz> is off the picture");
   const auto sections = std::ranges::count(LoadXml(storyFile, "story").children, "section", &Element::name);
   if (sections != picture.sectionCount()) {
     scene.Fail(fmt::format("the picture has {} sections and its story {}", picture.sectionCount(), sections));
@@ -61,7 +62,8 @@ std::vector<SpriteSource> ChipsAndLayers(const Picture& picture) {
   std::vector<SpriteSource> sprites;
   for (int section = 0; section < picture.sectionCount(); ++section) {
     sprites.push_back(Square(fmt::format("chip_{}", section), picture.Chip(section, kChipPixels)));
-    sprites.push_back({fmt::format("content_{}", section), {std::string(kPoolOfLight), kPoolFrame, kPoolDensity}});
+    sprites.push_back(
+        {fmt::format("content_{}", section), {std::string(kPoolOfLight), kPoolFrame, kPoolDensity}});
   }
   return sprites;
 }
@@ -117,7 +119,8 @@ void StoryArt::CompileStory(Build& build, const Kit& kit, const fs::path& folder
   AddRig(pack, name, rig, build.cache());
   AddAtlas(pack, name, ChipsAndLayers(picture), Fidelity::Lossy, build.cache());
   pack.AddTemplate(name, PictureTemplate(name, picture, rig));
-  _stories[index] = {Square(name, picture.Icon(kIconPixels)), picture.artwork().SelfContained(*picture.emblem())};
+  _stories[index] = {Square(name, picture.Icon(kIconPixels)),
+                     picture.artwork().SelfContained(*picture.emblem())};
 }
 
 void StoryArt::FillEmblemSlots(Element& rig) const {

@@ -94,7 +94,8 @@ void Fill(AchievementWarpBean& table, const Element& source) {
     SetNumbered(row, "level", i + 1, static_cast<int>(levels[i]));
     SetNumbered(row, "reward", i + 1, static_cast<int>(rewards[i]));
   }
-  if (Achievement::AchievementItem::ParseFrom(row).value().GetDescribe().empty()) source.Fail("the text needs {num}");
+  if (Achievement::AchievementItem::ParseFrom(row).value().GetDescribe().empty())
+    source.Fail("the text needs {num}");
 }
 
 /// "0229" is the last day of February in any year.
@@ -115,9 +116,11 @@ void Fill(AchievementLimitedWarpBean& table, const Element& source) {
     if (!engine::DateTime::Exists(2000, day / 100, day % 100)) source.Fail("first and last are written MMdd");
   }
   const auto years = source.Numbers("years", 2);
-  for (int year = years[0]; year <= years[1]; ++year) row.add_date(Day(year, first) + "-" + Day(year + (last < first), last));
+  for (int year = years[0]; year <= years[1]; ++year)
+    row.add_date(Day(year, first) + "-" + Day(year + (last < first), last));
 
-  if (source.children.empty() || source.children.size() > kNumberedColumns) source.Fail("needs one to ten steps");
+  if (source.children.empty() || source.children.size() > kNumberedColumns)
+    source.Fail("needs one to ten steps");
   for (int number = 1; const Element& step : source.children) {
     SetNumbered(row, "type", number, CheckedType(step));
     SetNumbered(row, "quest", number, step.Require("text"));
@@ -129,7 +132,8 @@ void Fill(AchievementLimitedWarpBean& table, const Element& source) {
 }
 
 template <class Table>
-void CompileTable(Build& build, const std::string& name, std::initializer_list<const char*> requiredIds = {}) {
+void CompileTable(Build& build, const std::string& name,
+                  std::initializer_list<const char*> requiredIds = {}) {
   const Element source = LoadXml(build.root() / fmt::format("config/tasks/{}.xml", name));
   Table table;
   std::set<std::string> ids;

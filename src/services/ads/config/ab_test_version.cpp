@@ -48,7 +48,8 @@ string ParseFromJObject(const JObject& config) {
     SaveCurrentUseABVersion(VersionOf(config));
     return name;
   }
-  if (const string name = getString(config, "placements_name", ""); !name.empty()) SaveABVerionPlacementName(name);
+  if (const string name = getString(config, "placements_name", ""); !name.empty())
+    SaveABVerionPlacementName(name);
   if (const string date = getString(config, "update_date", ""); !date.empty()) SaveABVerionUpdateTime(date);
   return {};
 }

@@ -30,7 +30,8 @@ std::int64_t NowSeconds() { return BaseFramework::DateUtil::CurrentTimeMillis({}
 void UpdateInstallTime() {
   if (Prefs::HasKey(KEY_USER_INSTALL_TIME)) return;
   // Kept unsigned in the stored integer, where it lasts beyond 2038.
-  Prefs::SetInt(KEY_USER_INSTALL_TIME, Prefs::HasKey(KEY_AD_CONFIG_VERSION) ? kUnknown : static_cast<int>(NowSeconds()));
+  Prefs::SetInt(KEY_USER_INSTALL_TIME,
+                Prefs::HasKey(KEY_AD_CONFIG_VERSION) ? kUnknown : static_cast<int>(NowSeconds()));
 }
 
 int InstallDays() {
@@ -56,7 +57,8 @@ void AdConfig::OnSingletonInit() {
 
 bool AdConfig::Init(Options options) {
   _options = std::move(options);
-  _localConfigPath = engine::DataFolder::File("config_" + BaseFramework::StringExtension::Replace(_options.appVersion, ".", "_"));
+  _localConfigPath = engine::DataFolder::File(
+      "config_" + BaseFramework::StringExtension::Replace(_options.appVersion, ".", "_"));
   UpdateInstallTime();
   SendEvent("user_info", {{"user_nation", _options.country},
                           {"user_live_days", InstallDays()},
@@ -91,22 +93,28 @@ void AdConfig::Dispatch(ConfigType type, const string& text) {
 
 engine::HttpRequest AdConfig::MakeRequest() const {
   const Options& app = _options;
-  const std::pair<const char*, string> query[] = {{"?app=", app.appKey},
-                                                  {"&configVersion=", std::to_string(AdVersionSetting::GetVersion())},
-                                                  {"&configName=", AdVersionSetting::GetConfigName()},
-                                                  {"&abTestGroupId=", app.abTestGroup},
-                                                  {"&appVersion=", app.appVersion},
-                                                  {"&country=", app.country},
-                                                  {"&interval=", std::to_string(InstallDays())},
-                                                  {"&media_source=", app.mediaSource},
-                                                  {"&platform_version=", SdkLevel()},
-                                                  {"&platform=", app.platform}};
+  const std::pair<const char*, string> query[] = {
+      {"?app=", app.appKey},
+      {"&configVersion=", std::to_string(AdVersionSetting::GetVersion())},
+      {"&configName=", AdVersionSetting::GetConfigName()},
+      {"&abTestGroupId=", app.abTestGroup},
+      {"&appVersion=", app.appVersion},
+      {"&country=", app.country},
+      {"&interval=", std::to_string(InstallDays())},
+      {"&media_source=", app.mediaSource},
+      {"&platform_version=", SdkLevel()},
+      {"&platform=", app.platform}};
   string url = engine::Network::serverUrl();
-  url += app.isRelease ? (app.isUseV3 ? CONFIG_RELEASE_V3 : CONFIG_RELEASE_V2) : (app.isUseV3 ? CONFIG_TEST_V3 : CONFIG_TEST_V2);
+  url += app.isRelease ? (app.isUseV3 ? CONFIG_RELEASE_V3 : CONFIG_RELEASE_V2)
+                       : (app.isUseV3 ? CONFIG_TEST_V3 : CONFIG_TEST_V2);
   for (const auto& [name, value] : query) url += name + engine::Http::Escape(value);
   return {.url = url,
-          .headers = {{"app", app.appKey}, {"version", app.appVersion}, {"country", app.country},
-                      {"versionNum", "0"}, {"apiVersion", "1"}, {"platform", app.platform}},
+          .headers = {{"app", app.appKey},
+                      {"version", app.appVersion},
+                      {"country", app.country},
+                      {"versionNum", "0"},
+                      {"apiVersion", "1"},
+                      {"platform", app.platform}},
           .timeout = kTimeout};
 }
 
@@ -125,7 +133,8 @@ engine::Routine AdConfig::Fetch(bool localFirst, bool applyAtOnce) {
 
 bool AdConfig::Accept(const engine::HttpResponse& response) {
   if (response.ok()) return AcceptReply(response.body);
-  const bool timedOut = response.outcome == engine::HttpOutcome::TimedOut || response.status == kRequestTimeoutStatus;
+  const bool timedOut =
+      response.outcome == engine::HttpOutcome::TimedOut || response.status == kRequestTimeoutStatus;
   return ReportStatus("fail", timedOut ? "timeout" : "NetworkError");
 }
 

@@ -63,7 +63,8 @@ Object BridgeADListenerProxy(const string& placementId, std::shared_ptr<IADListe
   });
 }
 
-Object BridgeInitListenerProxy(std::shared_ptr<Common::IInitListener> listener, std::function<void()> onInit) {
+Object BridgeInitListenerProxy(std::shared_ptr<Common::IInitListener> listener,
+                               std::function<void()> onInit) {
   const auto onSuccess = [=] {
     if (!listener) return;
     if (onInit) onInit();
@@ -73,9 +74,12 @@ Object BridgeInitListenerProxy(std::shared_ptr<Common::IInitListener> listener, 
     });
   };
   const auto onError = [listener](Object raised) {
-    if (listener) ThreadHelper::ExecuteOnMainThread([listener, error = ReadError(raised)] { listener->OnError(error); });
+    if (listener)
+      ThreadHelper::ExecuteOnMainThread([listener, error = ReadError(raised)] { listener->OnError(error); });
   };
-  return Definition("com.vornik.adsdk.common.IInitListener").Method("onSuccess", onSuccess).Method("onError", onError);
+  return Definition("com.vornik.adsdk.common.IInitListener")
+      .Method("onSuccess", onSuccess)
+      .Method("onError", onError);
 }
 
 Object BridgeConfigChangeListenerProxy(std::function<void(bool, const string&)> callback) {
@@ -84,6 +88,8 @@ Object BridgeConfigChangeListenerProxy(std::function<void(bool, const string&)> 
 
 Object BridgeEventListenerProxy() { return EventProxy("com.vornik.adsdk.common.IEventListener"); }
 
-Object BridgeConfigEventListenerProxy() { return EventProxy("com.vornik.adsdk.config.ISendConfigEventListener"); }
+Object BridgeConfigEventListenerProxy() {
+  return EventProxy("com.vornik.adsdk.config.ISendConfigEventListener");
+}
 
 }  // namespace ADSDKv3::Android

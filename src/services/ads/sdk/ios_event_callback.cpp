@@ -33,7 +33,8 @@ IOSEventCallback& IOSEventCallback::Receiver(const string& suffix) {
   return *receiver;
 }
 
-string IOSEventCallback::GetAdListenerNotifyName(const string& placementId, std::shared_ptr<IADListener> listener) {
+string IOSEventCallback::GetAdListenerNotifyName(const string& placementId,
+                                                 std::shared_ptr<IADListener> listener) {
   IOSEventCallback& receiver = Receiver(placementId);
   receiver._placementId = placementId;
   receiver._iadListener = std::move(listener);
@@ -81,7 +82,8 @@ void IOSEventCallback::OnError(const string& json) {
   if (!_iadListener) return;
   const JObject report = TryParse(json);
   const AdError error{GetInt(report, "code"), GetString(report, "msg")};
-  ThreadHelper::ExecuteOnMainThread(std::bind_front(&IADListener::OnError, _iadListener, GetString(report, "platform"), error));
+  ThreadHelper::ExecuteOnMainThread(
+      std::bind_front(&IADListener::OnError, _iadListener, GetString(report, "platform"), error));
 }
 
 void IOSEventCallback::OnInitSuccess() {

@@ -16,7 +16,8 @@ class IOSEventCallback : public engine::Behaviour {
  public:
   static constexpr std::string_view TAG = "IOSEventCallback";
 
-  static std::string GetAdListenerNotifyName(const std::string& placementId, std::shared_ptr<Common::IADListener> listener);
+  static std::string GetAdListenerNotifyName(const std::string& placementId,
+                                             std::shared_ptr<Common::IADListener> listener);
   static std::string GetInitListenerNotifyName(std::shared_ptr<Common::IInitListener> listener);
   static std::string GetEventListenerNotifyName();
   static void RemoveAdListener(const std::string& placementId);

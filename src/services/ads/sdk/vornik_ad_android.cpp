@@ -96,10 +96,13 @@ void VornikAdAndroid::Show(const string& placementId, const string& positionId) 
 
 void VornikAdAndroid::ShowBannerAD(const string& placementId, const string& positionId,
                                    BannerPosition position, int offset) {
-  Post(_bridgeVornikAd, "showBanner", placementId, _activity, ExtendEnum::ToInt(position), offset, positionId);
+  Post(_bridgeVornikAd, "showBanner", placementId, _activity, ExtendEnum::ToInt(position), offset,
+       positionId);
 }
 
-void VornikAdAndroid::HideBanner(const string& placementId) { Post(_bridgeVornikAd, "hideBanner", placementId); }
+void VornikAdAndroid::HideBanner(const string& placementId) {
+  Post(_bridgeVornikAd, "hideBanner", placementId);
+}
 
 void VornikAdAndroid::Reset() { Post(_vornikAd, "reset"); }
 void VornikAdAndroid::Pause() { Post(_vornikAd, "pause"); }
