@@ -3,6 +3,6 @@
 /// The graphics driver keeps its one-time allocations in its own statics. Unloading it would orphan them.
 extern "C" int dlclose(void*) { return 0; }
 
-/// Font lookup, as the content compiler uses it, keeps its tables until the process ends.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\n"; }
+/// Font lookup in the content compiler and the desktop bus behind a window keep their tables to the end.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig\nleak:libdbus-1\n"; }
 extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }

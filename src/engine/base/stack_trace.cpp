@@ -4,6 +4,7 @@
 #include <execinfo.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -14,7 +15,15 @@ namespace {
 
 struct Stack {
   std::array<void*, 48> frames;
-  int depth;
+  int first, depth;
+
+  /// Begins at `caller`, however many frames the capture itself takes (a sanitizer adds one).
+  void Capture(void* caller) {
+    depth = backtrace(frames.data(), static_cast<int>(frames.size()));
+    const auto end = frames.begin() + depth;
+    const auto found = std::find(frames.begin(), end, caller);
+    first = found == end ? 0 : static_cast<int>(found - frames.begin());
+  }
 };
 
 thread_local Stack lastThrow;
@@ -28,7 +37,7 @@ std::string MethodName(const char* symbol) {
 
 std::string Describe(const Stack& stack) {
   std::string text;
-  for (int i = 1; i < stack.depth; ++i) {
+  for (int i = stack.first; i < stack.depth; ++i) {
     Dl_info info{};
     if (!dladdr(stack.frames[i], &info) || !info.dli_fname) continue;
     const std::string_view module = info.dli_fname;
@@ -43,7 +52,7 @@ std::string Describe(const Stack& stack) {
 
 std::string CurrentStackTrace() {
   Stack stack;
-  stack.depth = backtrace(stack.frames.data(), static_cast<int>(stack.frames.size()));
+  stack.Capture(__builtin_return_address(0));
   return Describe(stack);
 }
 
@@ -55,8 +64,7 @@ std::string LastThrowStackTrace() { return Describe(lastThrow); }
 extern "C" void __cxa_throw(void* exception, void* type, void (*destroy)(void*)) {
   using Throw = void (*)(void*, void*, void (*)(void*));
   static const auto runtimeThrow = reinterpret_cast<Throw>(dlsym(RTLD_NEXT, "__cxa_throw"));
-  auto& stack = engine::lastThrow;
-  stack.depth = backtrace(stack.frames.data(), static_cast<int>(stack.frames.size()));
+  engine::lastThrow.Capture(__builtin_return_address(0));
   runtimeThrow(exception, type, destroy);
   __builtin_unreachable();
 }
