@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "content/base/digest.h"
+#include "content/base/strings.h"
 
 namespace content {
 namespace {
@@ -34,6 +35,10 @@ std::vector<std::string_view> Excerpts(std::string_view text, size_t limit) {
   return excerpts;
 }
 
+bool IsLongEnough(std::string_view excerpt, const Verse& verse) {
+  return excerpt.size() >= (excerpt == verse.text ? kMinVerseLength : kMinPartLength);
+}
+
 /// In quotation marks, with an ellipsis at an end where the sentence runs on.
 std::string Quoted(std::string text) {
   if (std::islower(static_cast<unsigned char>(text.front()))) text.insert(0, "…");
@@ -51,38 +56,102 @@ std::string WordingOf(std::string_view excerpt) {
   return letters;
 }
 
+/// The word without capitals, possessive or plural ending, so that "River's" and "rivers" are "river".
+std::string StemOf(std::string_view word) {
+  std::string stem;
+  for (const unsigned char letter : word) stem += std::tolower(letter);
+  for (const std::string_view possessive : {"'s", "'"}) {
+    if (stem.ends_with(possessive)) stem.erase(stem.size() - possessive.size());
+  }
+  if (stem.size() > 4 && stem.ends_with("ies")) {
+    stem.replace(stem.size() - 3, 3, "y");
+  } else if (stem.size() > 4 && (stem.ends_with("ches") || stem.ends_with("shes") || stem.ends_with("xes") ||
+                                 stem.ends_with("sses"))) {
+    stem.erase(stem.size() - 2);
+  } else if (stem.size() > 3 && stem.ends_with('s') && !stem.ends_with("ss")) {
+    stem.pop_back();
+  }
+  return stem;
+}
+
+/// The question's text: our lead-in, if any, the quotation and its reference.
+std::string Framed(const std::string& lead, std::string_view blanked, const std::string& reference) {
+  return fmt::format("{}{}{} ({})", lead, lead.empty() ? "" : " ", Quoted(std::string(blanked)), reference);
+}
+
 }  // namespace
 
-std::optional<Question> BlankMaker::Make(const Verse& verse) {
+std::optional<Question> BlankMaker::Make(const Verse& verse, const Verdict* verdict) {
+  const std::string reference = verse.Reference();
+  const bool isRefused = verdict && verdict->kind == Verdict::Kind::kRefused;
   const auto isAvoided = [&](std::string_view word) { return _vocabulary.IsAvoided(word); };
-  if (_usedVerses.contains(&verse) || std::ranges::any_of(Tokenize(verse.text), isAvoided))
+  if (_usedVerses.contains(&verse) || std::ranges::any_of(Tokenize(verse.text), isAvoided)) {
+    if (verdict && !isRefused)
+      throw ContentError(verdict->where, reference + " is used or holds an avoided word");
     return std::nullopt;
+  }
+  if (isRefused) return std::nullopt;
 
+  std::optional<Blank> blank = verdict ? Settle(verse, *verdict) : Propose(verse);
+  if (!blank) return std::nullopt;
+  _usedVerses.insert(&verse);
+  _usedWordings.insert(WordingOf(blank->excerpt));
+  ++_answerUses[blank->question.right];
+  return std::move(blank->question);
+}
+
+std::optional<BlankMaker::Blank> BlankMaker::Propose(const Verse& verse) const {
   const std::string reference = verse.Reference();
   for (const std::string_view excerpt :
        Excerpts(verse.text, Question::kMaxTextLength - kFrameLength - reference.size())) {
-    if (excerpt.size() < (excerpt == verse.text ? kMinVerseLength : kMinPartLength)) continue;
-    std::optional<Question> question = BlankOut(excerpt);
-    if (!question || !_usedWordings.insert(WordingOf(excerpt)).second) continue;
-    _usedVerses.insert(&verse);
-    ++_answerUses[question->right];
-    question->text = fmt::format("{} ({})", Quoted(question->text), reference);
-    return question;
+    if (!IsLongEnough(excerpt, verse) || _usedWordings.contains(WordingOf(excerpt))) continue;
+    if (std::optional<Question> question = BlankOut(excerpt, reference)) {
+      question->text = Framed("", question->text, reference);
+      return Blank{excerpt, std::move(*question)};
+    }
   }
   return std::nullopt;
 }
 
-std::optional<Question> BlankMaker::BlankOut(std::string_view excerpt) const {
+BlankMaker::Blank BlankMaker::Settle(const Verse& verse, const Verdict& verdict) const {
+  const std::string reference = verse.Reference();
+  const size_t frame = kFrameLength + reference.size() + (verdict.lead.empty() ? 0 : verdict.lead.size() + 1);
+  if (frame >= Question::kMaxTextLength) throw ContentError(verdict.where, "the lead-in is too long");
+  if (IsWornOut(verdict.right)) {
+    throw ContentError(verdict.where, fmt::format("'{}' is the answer of {} blanks of the month already",
+                                                  verdict.right, kMaxAnswerUsesInMonth));
+  }
+  for (const std::string_view excerpt : Excerpts(verse.text, Question::kMaxTextLength - frame)) {
+    const std::vector<std::string_view> tokens = Tokenize(excerpt);
+    const auto found = std::ranges::find(tokens, verdict.right);
+    if (found == tokens.end() || !IsLongEnough(excerpt, verse)) continue;
+    const size_t at = found - tokens.begin();
+    if (at == 0 || at + 1 == tokens.size()) break;
+    if (_usedWordings.contains(WordingOf(excerpt)))
+      throw ContentError(verdict.where, "these words are asked already");
+    if (const auto fault =
+            FaultOf(tokens, at, reference + " " + verdict.lead, verdict.wrong, verdict.wordingsAllowed))
+      throw ContentError(verdict.where, *fault);
+
+    std::string text(excerpt);
+    text.replace(found->data() - excerpt.data(), found->size(), "_");
+    return {excerpt, Question{Framed(verdict.lead, text, reference), verdict.right, verdict.wrong}};
+  }
+  throw ContentError(verdict.where,
+                     fmt::format("'{}' is not a word inside a quotation of {} that fits the screen",
+                                 verdict.right, reference));
+}
+
+std::optional<Question> BlankMaker::BlankOut(std::string_view excerpt, const std::string& reference) const {
   const std::vector<std::string_view> tokens = Tokenize(excerpt);
   std::optional<Question> best;
   for (size_t i = 1; i + 1 < tokens.size(); ++i) {
     const std::string_view word = tokens[i];
     if (_vocabulary.Frequency(word) == 0 || IsWornOut(word)) continue;
-    if (std::ranges::count(tokens, word, WordingOf) > 1) continue;
     if (_vocabulary.IsPhrase(tokens[i - 1], word) || _vocabulary.IsPhrase(word, tokens[i + 1])) continue;
     if (best && _vocabulary.Frequency(word) >= _vocabulary.Frequency(best->right)) continue;
     std::vector<std::string> rivals = _vocabulary.Rivals(tokens[i - 1], word, tokens[i + 1], tokens);
-    if (rivals.size() < Question::kWrongAnswerCount) continue;
+    if (rivals.size() < Question::kWrongAnswerCount || FaultOf(tokens, i, reference, {})) continue;
 
     std::string text(excerpt);
     text.replace(word.data() - excerpt.data(), word.size(), "_");
@@ -91,6 +160,28 @@ std::optional<Question> BlankMaker::BlankOut(std::string_view excerpt) const {
     best = Question{std::move(text), std::string(word), std::move(rivals)};
   }
   return best;
+}
+
+std::optional<std::string> BlankMaker::FaultOf(const std::vector<std::string_view>& tokens, size_t at,
+                                               const std::string& reference,
+                                               const std::vector<std::string>& wrong,
+                                               const std::set<std::string>& wordingsAllowed) const {
+  const std::string stem = StemOf(tokens[at]);
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (i != at && StemOf(tokens[i]) == stem)
+      return fmt::format("'{}' also stands in the quotation", tokens[at]);
+  }
+  for (const std::string_view word : Tokenize(reference)) {
+    if (StemOf(word) == stem) return fmt::format("the reference or lead-in gives '{}' away", tokens[at]);
+  }
+  for (const std::string& answer : wrong) {
+    if (wordingsAllowed.contains(answer)) continue;
+    if (const Verse* verse = _vocabulary.FindWording(tokens[at - 1], answer, tokens[at + 1])) {
+      return fmt::format("'{} {} {}' stands in {}: '{}' may be right", tokens[at - 1], answer, tokens[at + 1],
+                         verse->Reference(), answer);
+    }
+  }
+  return std::nullopt;
 }
 
 bool BlankMaker::IsWornOut(std::string_view answer) const {

@@ -52,6 +52,23 @@ std::string VerseRows(const Element& source, int month) {
   return rows;
 }
 
+std::string ListBlanks(const std::filesystem::path& root, int month) {
+  if (month < 1 || month > kMonthCount) throw ContentError({}, fmt::format("no month {}", month));
+  QuestionPools pools(root / "challenge", {});
+  std::string listing;
+  size_t size = 0;
+  for (int earlier = 1; earlier <= month; ++earlier) {
+    const auto read = [&](const Question& blank, const std::string& line) {
+      if (earlier == month) listing += fmt::format("# {}\n{}\n", blank.text, line);
+    };
+    size = pools.Fill(root / "challenge" / fmt::format("{:02}", earlier), read).size();
+  }
+  const size_t total = QuestionPools::Size().total;
+  if (size < total)
+    listing += fmt::format("# The month is {} questions short: add passages.\n", total - size);
+  return listing;
+}
+
 void CompileChallenge(Build& build) {
   const std::filesystem::path root = build.root() / "challenge";
   QuestionPools pools(root, {});
