@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 #include "content/base/lines.h"
 #include "content/base/strings.h"
 #include "content/scripture/question.h"
@@ -41,6 +43,10 @@ void Verdicts::Read(const Location& where, std::string line) {
       verdict.wrong.push_back(answer);
     }
     if (cells.size() == 3 + Question::kWrongAnswerCount) verdict.lead = cells.back();
+    if (!verdict.lead.empty() &&
+        (!verdict.lead.ends_with(':') || !std::isupper(static_cast<unsigned char>(verdict.lead.front()))))
+      throw ContentError(where,
+                         "a lead-in starts with a capital and ends with a colon, as in \"Jesus to Peter:\"");
   } else {
     throw ContentError(where, "expected reference|right|wrong|wrong|wrong[|lead-in] or reference|-|why");
   }
