@@ -84,11 +84,14 @@ void DCController::Ready() {
   Log::I(this, info.dcQuizProgress().ToString());
   FlyCoins(DCEarnings::instance().Settle(), starPanel->object().position());
 
-  if (!CloseLastMonth()) OpenToday();
+  const bool isClosing = CloseLastMonth();
+  // The new month's day begins before its quiz opens, so that the question drawn and the starts reported
+  // are kept as this day's.
   if (info.lastMonth() != _month) {
     info.lastMonth = _month;
     info.StartDay(Calendar::Now().day());
   }
+  if (!isClosing) OpenToday();
   status = CommonStatus::Enable;
   GameAdManager::ShowAD(*AdPlacement::Create(Placements::kBanner), true);
 }

@@ -62,6 +62,7 @@ class DCController : public engine::Behaviour {
   void OnDisable() override;
 
   void Ready();
+  /// Pays out the month last entered, if its pack is at hand; so it runs while that month is still recorded.
   bool CloseLastMonth();
   void OpenToday();
 

@@ -91,7 +91,9 @@ bool AssetBundleUnit::CanLoadAsset(const std::string& assetName) const {
 }
 
 bool AssetBundleUnit::PrepareAsset(const std::string& assetName) {
-  if (status != Status::Loaded) {
+  // A unit still loading asynchronously has no bundle to give yet, and loading it again would only add a
+  // reference that nobody gives back.
+  if (status == Status::Init) {
     Log::I(this, "load asset {0} first load asset bundle", assetName);
     Load(true);
   }

@@ -1,4 +1,6 @@
+#include "core/status_manager.h"
 #include "core_test.h"
+#include "services/abtest/json_extension.h"
 
 namespace {
 
@@ -71,6 +73,26 @@ TEST_F(StartupTest, EveryLoadCountsOnceHoweverItEnds) {
   EXPECT_THAT(shares, ElementsAre(0.25f, 0.5f, 0.75f, 1));
   EXPECT_THAT(Events(), IsSupersetOf({"act_loading_finish show_loading_time=3",
                                       "act_loading_finish show_loading_time_first=1"}));
+}
+
+TEST_F(StartupTest, TheSurveySettingsAreTheServersOnlyWhenItAnswers) {
+  const auto isOpen = [] {
+    const JObject& survey = StatusManager::instance().surveyConfig;
+    return survey ? std::optional(ABTest::JsonExtension::GetBool(survey, "isOpen")) : std::nullopt;
+  };
+  for (const auto kind : {host::Fault::Kind::Refuse, host::Fault::Kind::Fail}) {
+    Restart();
+    SetFault(host::StandIn::Server, kind);
+    GameManager::instance();
+    Advance();
+    EXPECT_EQ(isOpen(), false) << "the shipped configuration stays";
+  }
+  cdn.Write(
+      "quillon/v3/abtest/getConfig",
+      R"({"status": {"code": 0}, "data": {"configVersion": 1, "data": {"surveyConfig": {"isOpen": true}}}})");
+  Launch();
+  Advance();
+  EXPECT_EQ(isOpen(), true);
 }
 
 TEST_F(StartupTest, UnreadableLevelsAreReportedAndTheSaveIsLeftAlone) {

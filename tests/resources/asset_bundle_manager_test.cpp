@@ -54,6 +54,23 @@ TEST_F(AssetBundleManagerTest, LoadsThatOverlapShareOneUnitAndAreAnsweredInOrder
   EXPECT_NE(bundles.Load("root"), root);
 }
 
+TEST_F(AssetBundleManagerTest, AnAssetAskedForDuringAnAsynchronousLoadHoldsOneReferenceOrNone) {
+  Unit root;
+  bundles.LoadAsync("root", {&owner, [&](Unit unit) { root = unit; }});
+  EXPECT_FALSE(bundles.LoadAsset<TextAsset>("root", "name", /*autoRelease=*/true));
+  EXPECT_FALSE(bundles.LoadAsset<TextAsset>("root", "name"));
+  Settle();
+  ASSERT_TRUE(root);
+  ASSERT_EQ(root->dependencies.size(), 2u);
+  for (const Unit& unit : {root, root->dependencies[0], root->dependencies[1]}) {
+    EXPECT_EQ(unit->referenceCount, 2) << unit->name;
+  }
+  bundles.Release(root);
+  bundles.Release(root);
+  EXPECT_FALSE(root->assetBundle || root->dependencies[0]->assetBundle || root->dependencies[1]->assetBundle);
+  EXPECT_NE(bundles.Load("root"), root);
+}
+
 TEST_F(AssetBundleManagerTest, ReleasingARootLeavesWhatAnotherRootNeeds) {
   const Unit middle = bundles.Load("middle");
   bundles.Release(bundles.Load("root"));

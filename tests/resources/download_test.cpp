@@ -6,6 +6,7 @@
 #include "engine/net/network.h"
 #include "engine/storage/data_folder.h"
 #include "framework/loom.h"
+#include "framework/net/http_web_request_download.h"
 #include "framework/settings/app_setting.h"
 #include "host/embedded_server.h"
 #include "resources/loading_test_base.h"
@@ -13,6 +14,9 @@
 #include "resources/remote_res_download_manager.h"
 
 using namespace engine;
+using namespace std::chrono_literals;
+using BaseFramework::HttpWebRequestDownload;
+using BaseFramework::Loom;
 using host::Fault;
 using nlohmann::json;
 using testing::ElementsAre;
@@ -257,6 +261,31 @@ TEST_F(DownloadTest, AskingForTheGroupUnderWayJoinsItAndAskingForAnotherReplaces
   SetFault(Fault::Kind::None);
   EXPECT_THAT(Results(), ElementsAre("dc/one failed", "dc/two ok"));
   EXPECT_TRUE(bundles().CanDownload("dc/one"));
+}
+
+TEST_F(DownloadTest, ARunAskedForByAFinishedDownloadIsNotRefused) {
+  Launch();
+  std::atomic<bool> asked = false;
+  const auto askForAll = Callback<>::Unowned([&] {
+    AskForAll();
+    asked = true;
+  });
+  HttpWebRequestDownload::instance().Download({
+      .url = url + "/" + kSecond,
+      .fileName = data / "elsewhere",
+      // As a finished pack does, this hands the next step to the main thread, which takes it before the
+      // download thread has wound up.
+      .onFinishAction =
+          [&](bool) {
+            Loom::QueueOnMainThread(askForAll);
+            for (int ms = 0; !asked && ms < 10'000; ++ms) std::this_thread::sleep_for(1ms);
+          },
+  });
+  while (!asked) {
+    Step();
+    std::this_thread::yield();
+  }
+  EXPECT_THAT(Results(), ElementsAre("dc/one ok", "dc/two ok"));
 }
 
 class DownloadManagerTest : public DownloadTest {

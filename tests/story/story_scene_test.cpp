@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "hosted/hosted_test.h"
 #include "story/chips/story_chip_content.h"
+#include "story/chips/story_chip_img.h"
 #include "story/chips/story_chip_item.h"
 #include "story/chips/story_detail_drag_guide.h"
 #include "story/detail/story_detail_controller.h"
@@ -90,6 +91,28 @@ TEST_F(StorySceneTest, ACancelledDoorSequenceGivesTouchesBackAndTheChipStillFlie
   Advance(12);
   EXPECT_EQ(stories().unlockSectionIndex(), 1);
   EXPECT_TRUE(IsShowing("play"));
+}
+
+TEST_F(StorySceneTest, AChipThatMissesThePictureWaitsInItsSlotUntilTheSlotIsSetUpAgain) {
+  Open(0, 1);
+  StoryChipContent& carousel = *scene().storyChipContent;
+  const Object& chip = carousel.firstItem()->chipImg->object();
+  const Object* slot = chip.parent();
+  Object& picture = scene().storyContentPanel->object();
+  const Vec2 home = picture.localPosition();
+  picture.set_localPosition(home + Vec2(0, 5000));
+  Advance(6);
+  ASSERT_THAT(Events(), Contains("act_story_play play_fragment_drag=frag_4_1"));
+  ASSERT_EQ(stories().unlockSectionIndex(), 0);
+  EXPECT_TRUE(carousel.isScrollEnable());
+  for (int step = 0; step < 40; ++step, Advance(0.1)) {
+    ASSERT_EQ(chip.parent(), slot) << "it took off again after " << step * 0.1 << " s";
+  }
+
+  picture.set_localPosition(home);
+  carousel.RefreshItem();
+  Advance(4);
+  EXPECT_EQ(stories().unlockSectionIndex(), 1);
 }
 
 TEST_F(StorySceneTest, PlayLeadsHomeWithoutALevelOrItsPack) {

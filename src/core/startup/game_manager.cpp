@@ -112,7 +112,10 @@ void GameManager::OnABTestLocalLoaded(const std::string& config) {
   RefreshSurveyConfig(ABTest::ConfigEntity::ParseData(config));
 }
 
-void GameManager::OnABTestRemoteLoaded(const std::string& config) { OnABTestLocalLoaded(config); }
+void GameManager::OnABTestRemoteLoaded(const std::string& config) {
+  // A failed request brings no text, and the local configuration holds until a reply does.
+  if (!config.empty()) OnABTestLocalLoaded(config);
+}
 
 void GameManager::UpdateSessionCount() {
   TimeInfo& times = PlayerData::timeInfo();

@@ -35,7 +35,8 @@ class GameManager : public BaseFramework::MonoSingleton<GameManager> {
   static void UpdateSessionCount();
   static void UpdatePlayTime();
 
-  /// Each takes the survey's block from a configuration's text, or forgets it if that has none.
+  /// Each takes the survey's block from a configuration's text, or forgets it if that has none. The remote
+  /// one is given no text when its request failed, and then leaves the block as the local one set it.
   static void OnABTestLocalLoaded(const std::string& config);
   static void OnABTestRemoteLoaded(const std::string& config);
 

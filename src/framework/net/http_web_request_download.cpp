@@ -56,10 +56,8 @@ void HttpWebRequestDownload::Work() {
     _downloadQueue.pop_front();
     _transfer = {};
     const std::stop_token stop = _transfer.get_token();
-    _isDownliading = true;
     lock.unlock();
     DoDownloadItem(std::exchange(item, {}), stop);
-    _isDownliading = false;
     lock.lock();
   }
   _state = ThreadState::Stopped;
@@ -67,7 +65,10 @@ void HttpWebRequestDownload::Work() {
 }
 
 void HttpWebRequestDownload::DoDownloadItem(const DownloadItem& item, const std::stop_token& stop) {
+  _isDownliading = true;
   const bool ok = ResumableTransfer(item, std::chrono::milliseconds(TIME_OUT), STREAM_BUFFER_SIZE).Run(stop);
+  // Idle before the finish is told: what it hands to another thread may start the next download at once.
+  _isDownliading = false;
   if (item.onFinishAction) engine::Guarded([&] { item.onFinishAction(ok); });
 }
 

@@ -31,6 +31,7 @@ class HttpWebRequestDownload : public Singleton<HttpWebRequestDownload> {
   /// Cuts short the item being transferred, which reports failure, and queues this one last.
   void Download(DownloadItem item);
   void StopCurrentDownload();
+  /// True while an item is being transferred. It is false again by the time the item's finish is told.
   bool IsDownloading() const { return _isDownliading; }
 
   void StartThread();

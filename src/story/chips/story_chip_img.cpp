@@ -150,18 +150,19 @@ void StoryChipImg::OnEndDrag_Collected(Vec2 screenPosition) {
   IsOnPicture(screenPosition) ? OnChipCollectedDragFinish() : StartFlight(ReturnToSlot());
 }
 
-// The carousel has glided back to this slot meanwhile, so the next flight starts under the picture.
+// It waits in its slot, and the carousel is free again, until the slot is set up anew.
 Routine StoryChipImg::ReturnToSlot() {
   tween::KillAll(object());
-  tween::Move(object(), _home->position(), kReturnSeconds);
+  tween::Move(object(), _originPosition, kReturnSeconds);
   tween::Scale(object(), kHoverScale, kReturnSeconds);
   co_await Seconds(kReturnSeconds);
   GoHome();
   object().set_localScale(kHoverScale);
   DoSuspend();
+  StoryScene().storyChipContent->EnableScroll();
+  StoryScene().HideMask();
   CheckGuide();
   StoryScene().commonStatus = CommonStatus::Ready;
-  co_await FlyAfterHover();
 }
 
 void StoryChipImg::OnChipCollectedDragFinish() {

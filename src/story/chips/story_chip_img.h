@@ -27,7 +27,7 @@ class StoryChipImg : public engine::Behaviour, public engine::PointerHandler {
   void DoSuspend();
 
   /// Picks the chip up, carries it and lets it go, at screen positions. Let go off the picture, it returns to
-  /// its slot and sets out again.
+  /// its slot and waits there, with the carousel free, until the slot is set up again.
   void OnBeginDrag_Collected(engine::Vec2 screenPosition);
   void OnDrag_Collected(engine::Vec2 screenPosition);
   void OnEndDrag_Collected(engine::Vec2 screenPosition);

@@ -38,6 +38,7 @@ TEST(Story, FaultsAreReportedAtTheirLine) {
   } cases[] = {
       {"1:1-3", "1:1-9", "story.xml:2: a passage has 2 to 8 verses"},
       {"1:4-5", "1:3-5", "story.xml:6: Genesis 1:3 has been told already"},
+      {"1:4-5", "1:1-3", "story.xml:6: Genesis 1:1 has been told already"},
       {"1:2\"", "1:4\"", "story.xml:4: Genesis 1:4 has not been told yet"},
       {"1:5\"", "1:1\"", "story.xml:7: a chip's own question"},
       {"own=\"true\"", "", "story.xml:3: a section's first question"},

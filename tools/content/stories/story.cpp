@@ -43,8 +43,7 @@ class SectionReader {
       source.Fail(
           fmt::format("a passage has {} to {} verses, not {}", kMinVerses, kMaxVerses, passage.size()));
     }
-    // The whole-story view shows a shared passage once, but would repeat a verse of two that only overlap.
-    if (passage == _passage) return;
+    // Each section tells verses of its own, so no passage of a story, whole or in part, is shown twice.
     for (const Verse* verse : passage) {
       if (!_told.insert(verse).second) source.Fail(verse->Reference() + " has been told already");
     }
