@@ -1,5 +1,8 @@
 #include "engine/assets/bundle.h"
 
+#include <atomic>
+#include <thread>
+
 #include "engine/assets/atlas.h"
 #include "engine/assets/audio_clip.h"
 #include "engine/assets/bundle_manifest.h"
@@ -112,6 +115,30 @@ TEST_F(BundleTest, HeldAtlasesKeepTheirPagesButOnlyTheArchivesReadLastStayOpen) 
     EXPECT_EQ(atlases[pack]->GetSprite("dot")->texture->Decode().bytes()[0], shadeOf(pack)) << pack;
   }
   EXPECT_LE(OpenFileCount() - before, static_cast<std::ptrdiff_t>(Archive::kMostOpen));
+}
+
+TEST_F(BundleTest, ArchivesReadOnSeveralThreadsCloseOneAnotherSafely) {
+  const std::ptrdiff_t before = OpenFileCount();
+  constexpr int kReaders = 4;
+  std::vector<Archive> archives;
+  for (std::size_t pack = 0; pack < 3 * Archive::kMostOpen; ++pack) {
+    const std::string name = "pack" + std::to_string(pack);
+    archives.push_back(Archive::Open(folder.Write(name, Archive::Pack({{"entry", name}}))));
+  }
+  std::atomic<int> wrong = 0;
+  {
+    std::vector<std::jthread> readers;
+    for (int reader = 0; reader < kReaders; ++reader) {
+      readers.emplace_back([&, reader] {
+        for (std::size_t read = 0; read < 50 * archives.size(); ++read) {
+          const std::size_t pack = (read * (2 * reader + 1)) % archives.size();
+          wrong += archives[pack].Read("entry") != "pack" + std::to_string(pack);
+        }
+      });
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_LE(OpenFileCount() - before, static_cast<std::ptrdiff_t>(Archive::kMostOpen) + kReaders);
 }
 
 TEST(BundleManifestTest, ListsIndirectDependenciesOnceEvenInACycle) {
