@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-struct zip;
-
 namespace engine {
 
 /// A bundle or an asset in it that cannot be read.
@@ -19,9 +17,13 @@ class AssetError : public std::runtime_error {
 };
 
 /// A zip archive open for reading, which its copies share. Whatever is wrong with it is thrown as an
-/// `AssetError`.
+/// `AssetError`. One read from a file keeps the file open only while it is among the `kMostOpen` archives
+/// read last, and opens it again when it is next read. Safe from any thread.
 class Archive {
  public:
+  /// Files open at once, over all the archives of the process.
+  static constexpr std::size_t kMostOpen = 8;
+
   static Archive Open(const std::filesystem::path& file);
   static Archive FromBytes(std::string bytes);
 
@@ -34,10 +36,13 @@ class Archive {
   std::optional<std::string> Read(const std::string& entry) const;
 
  private:
-  Archive() = default;
+  struct Handle;
 
-  std::shared_ptr<const std::string> _bytes;
-  std::shared_ptr<zip> _zip;
+  Archive() = default;
+  template <class Use>
+  auto With(Use use) const;
+
+  std::shared_ptr<Handle> _handle;
 };
 
 }  // namespace engine

@@ -50,6 +50,7 @@ SpriteAtlas::SpriteAtlas(std::string name, const std::string& index, const PageS
       _sprites.push_back(ReadSprite(sprite, texture, pageSize));
   }
   std::ranges::stable_sort(_sprites, {}, NameOf);
+  _sprites.shrink_to_fit();  // Many atlases are held for the whole run.
 }
 
 AssetPtr<Sprite> SpriteAtlas::GetSprite(std::string_view name) const {

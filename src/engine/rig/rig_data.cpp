@@ -37,6 +37,7 @@ RigCurve ReadCurve(pugi::xml_node node, size_t boneCount) {
   if (curve.keys.empty() || !std::ranges::is_sorted(curve.keys, {}, &RigCurve::Key::time)) {
     throw AssetError("a curve's keys are missing or out of order");
   }
+  curve.keys.shrink_to_fit();
   return curve;
 }
 
@@ -44,6 +45,7 @@ RigAnimation ReadAnimation(pugi::xml_node node, size_t boneCount) {
   RigAnimation animation{node.attribute("name").value(), node.attribute("duration").as_float()};
   if (!(animation.duration > 0)) throw AssetError(animation.name + " has no duration");
   for (pugi::xml_node curve : node.children()) animation.curves.push_back(ReadCurve(curve, boneCount));
+  animation.curves.shrink_to_fit();
   return animation;
 }
 
@@ -76,6 +78,11 @@ RigData::RigData(std::string name, const std::string& xml, AssetPtr<SpriteAtlas>
     _ambient.push_back({ReadCurve(node, _bones.size()), node.attribute("headStart").as_float()});
     if (!(_ambient.back().curve.keys.back().time > 0)) throw AssetError("an ambient curve has no length");
   }
+  // Many rigs are held for the whole run: they keep no room to grow.
+  _bones.shrink_to_fit();
+  _pieces.shrink_to_fit();
+  _animations.shrink_to_fit();
+  _ambient.shrink_to_fit();
 }
 
 const RigAnimation* RigData::FindAnimation(std::string_view name) const {

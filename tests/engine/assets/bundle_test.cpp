@@ -1,17 +1,23 @@
 #include "engine/assets/bundle.h"
 
+#include <atomic>
+#include <thread>
+
 #include "engine/assets/atlas.h"
 #include "engine/assets/audio_clip.h"
 #include "engine/assets/bundle_manifest.h"
 #include "engine/assets/resources.h"
 #include "engine/base/shutdown.h"
 #include "engine/base/threads.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/texture.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
 namespace engine {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -85,6 +91,54 @@ TEST_F(BundleTest, BuiltInResourcesLastUntilShutdown) {
   EXPECT_TRUE(Resources::Load<TextAsset>("quiz"));
   RunShutdownActions();
   EXPECT_FALSE(Resources::Load<TextAsset>("quiz"));
+}
+
+std::ptrdiff_t OpenFileCount() { return std::distance(fs::directory_iterator("/proc/self/fd"), {}); }
+
+TEST_F(BundleTest, HeldAtlasesKeepTheirPagesButOnlyTheArchivesReadLastStayOpen) {
+  const std::ptrdiff_t before = OpenFileCount();
+  const auto shadeOf = [](std::size_t pack) { return static_cast<std::uint8_t>(10 * pack + 5); };
+  std::vector<AssetPtr<SpriteAtlas>> atlases;
+  for (std::size_t pack = 0; pack < 3 * Archive::kMostOpen; ++pack) {
+    Bitmap page(1, 1);
+    page.bytes()[0] = shadeOf(pack);
+    const auto file = folder.Write("pack" + std::to_string(pack),
+                                   Archive::Pack({{EntryOf<SpriteAtlas>("art"),
+                                                   "<atlas><page w='1' h='1'><sprite name='dot' w='1' h='1' "
+                                                   "columns='1' rows='1'/></page></atlas>"},
+                                                  {PageEntryOf("art", 0), page.EncodeToPng()}}));
+    atlases.push_back(Bundle::LoadFromFile(file)->Load<SpriteAtlas>("art"));
+    ASSERT_TRUE(atlases.back());
+  }
+  EXPECT_LE(OpenFileCount() - before, static_cast<std::ptrdiff_t>(Archive::kMostOpen));
+  for (std::size_t pack = 0; pack < atlases.size(); ++pack) {
+    EXPECT_EQ(atlases[pack]->GetSprite("dot")->texture->Decode().bytes()[0], shadeOf(pack)) << pack;
+  }
+  EXPECT_LE(OpenFileCount() - before, static_cast<std::ptrdiff_t>(Archive::kMostOpen));
+}
+
+TEST_F(BundleTest, ArchivesReadOnSeveralThreadsCloseOneAnotherSafely) {
+  const std::ptrdiff_t before = OpenFileCount();
+  constexpr int kReaders = 4;
+  std::vector<Archive> archives;
+  for (std::size_t pack = 0; pack < 3 * Archive::kMostOpen; ++pack) {
+    const std::string name = "pack" + std::to_string(pack);
+    archives.push_back(Archive::Open(folder.Write(name, Archive::Pack({{"entry", name}}))));
+  }
+  std::atomic<int> wrong = 0;
+  {
+    std::vector<std::jthread> readers;
+    for (int reader = 0; reader < kReaders; ++reader) {
+      readers.emplace_back([&, reader] {
+        for (std::size_t read = 0; read < 50 * archives.size(); ++read) {
+          const std::size_t pack = (read * (2 * reader + 1)) % archives.size();
+          wrong += archives[pack].Read("entry") != "pack" + std::to_string(pack);
+        }
+      });
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  EXPECT_LE(OpenFileCount() - before, static_cast<std::ptrdiff_t>(Archive::kMostOpen) + kReaders);
 }
 
 TEST(BundleManifestTest, ListsIndirectDependenciesOnceEvenInACycle) {
