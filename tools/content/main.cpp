@@ -49,7 +49,9 @@ void AddLevelsCommand(CLI::App& app, Options& options) {
 void AddBlanksCommand(CLI::App& app, Options& options) {
   CLI::App* command = app.add_subcommand(
       "blanks", "List a month's blanks for reading, and propose verdicts on those nobody has read");
-  command->add_option("month", options.month, "The month, from 1 to 12")->required();
+  command->add_option("month", options.month, "The month, from 1 to 12")
+      ->required()
+      ->transform([](std::string month) { return month.erase(0, month.find_first_not_of('0')); });
   command->callback([&] { std::cout << ListBlanks(options.root, options.month); });
 }
 

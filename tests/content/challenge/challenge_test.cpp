@@ -133,6 +133,14 @@ TEST_F(ChallengeTest, AVerdictThatMakesAnUnfairBlankFailsAtItsLine) {
       << "a wording allowed by hand";
 }
 
+TEST_F(ChallengeTest, ASettledBlankIsTakenFromTheFirstQuotationWhereItIsFair) {
+  // "my neighbour," stands in the Bible, but "the neighbour of" does not.
+  QuestionPools pools(folder.path(), {.total = 2, .minWritten = 1});
+  const std::vector<Question> pool = pools.Fill(Month("01", "Ruth 1:1|Who?|a|b|c|d", "Malachi 3:1",
+                                                      "Malachi 3:1|messenger|neighbour|harper|shipmaster"));
+  EXPECT_THAT(pool[1].text, HasSubstr("even the _ of the covenant"));
+}
+
 TEST(MonthVerses, EachReferenceOfAPictureIsARow) {
   const auto rows = [](const std::string& lastPassage) {
     const std::string picture = R"(<picture title="Field" passage="Psalm 23"/>)";

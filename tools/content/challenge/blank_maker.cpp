@@ -121,25 +121,32 @@ BlankMaker::Blank BlankMaker::Settle(const Verse& verse, const Verdict& verdict)
     throw ContentError(verdict.where, fmt::format("'{}' is the answer of {} blanks of the month already",
                                                   verdict.right, kMaxAnswerUsesInMonth));
   }
+  // The first quotation that holds the word and makes a fair blank, as a proposal would take it.
+  std::optional<std::string> firstFault;
   for (const std::string_view excerpt : Excerpts(verse.text, Question::kMaxTextLength - frame)) {
     const std::vector<std::string_view> tokens = Tokenize(excerpt);
     const auto found = std::ranges::find(tokens, verdict.right);
     if (found == tokens.end() || !IsLongEnough(excerpt, verse)) continue;
     const size_t at = found - tokens.begin();
-    if (at == 0 || at + 1 == tokens.size()) break;
-    if (_usedWordings.contains(WordingOf(excerpt)))
-      throw ContentError(verdict.where, "these words are asked already");
-    if (const auto fault =
-            FaultOf(tokens, at, reference + " " + verdict.lead, verdict.wrong, verdict.wordingsAllowed))
-      throw ContentError(verdict.where, *fault);
-
-    std::string text(excerpt);
-    text.replace(found->data() - excerpt.data(), found->size(), "_");
-    return {excerpt, Question{Framed(verdict.lead, text, reference), verdict.right, verdict.wrong}};
+    std::optional<std::string> fault;
+    if (at == 0 || at + 1 == tokens.size()) {
+      fault = fmt::format("'{}' begins or ends its quotation", verdict.right);
+    } else if (_usedWordings.contains(WordingOf(excerpt))) {
+      fault = "these words are asked already";
+    } else {
+      fault = FaultOf(tokens, at, reference + " " + verdict.lead, verdict.wrong, verdict.wordingsAllowed);
+    }
+    if (!fault) {
+      std::string text(excerpt);
+      text.replace(found->data() - excerpt.data(), found->size(), "_");
+      return {excerpt, Question{Framed(verdict.lead, text, reference), verdict.right, verdict.wrong}};
+    }
+    if (!firstFault) firstFault = fault;
   }
+  if (firstFault) throw ContentError(verdict.where, *firstFault);
   throw ContentError(verdict.where,
-                     fmt::format("'{}' is not a word inside a quotation of {} that fits the screen",
-                                 verdict.right, reference));
+                     fmt::format("'{}' is not a word inside a quotation of {} that fits the screen{}",
+                                 verdict.right, reference, verdict.lead.empty() ? "" : " with the lead-in"));
 }
 
 std::optional<Question> BlankMaker::BlankOut(std::string_view excerpt, const std::string& reference) const {
