@@ -74,6 +74,23 @@ std::string StemOf(std::string_view word) {
   return stem;
 }
 
+/// Whether two words are forms of one, as "seek" and "seeketh", "loved" and "love" or "stumble" and
+/// "stumbling" are: their stems begin alike for five letters, or one stem begins the other and an ending
+/// follows.
+bool SharesForm(std::string_view one, std::string_view other) {
+  constexpr size_t kSameBeginning = 5;
+  static const std::set<std::string_view> kEndings = {"s",   "es", "d",   "ed", "th",   "eth",  "st", "est",
+                                                      "ing", "er", "ers", "ly", "ness", "ment", "ful"};
+  const std::string first = StemOf(one);
+  const std::string second = StemOf(other);
+  const std::string& shorter = first.size() < second.size() ? first : second;
+  const std::string& longer = first.size() < second.size() ? second : first;
+  const size_t common = std::ranges::mismatch(shorter, longer).in1 - shorter.begin();
+  if (common == shorter.size())
+    return shorter.size() == longer.size() || kEndings.contains(std::string_view(longer).substr(common));
+  return common >= kSameBeginning;
+}
+
 /// The question's text: our lead-in, if any, the quotation and its reference.
 std::string Framed(const std::string& lead, std::string_view blanked, const std::string& reference) {
   return fmt::format("{}{}{} ({})", lead, lead.empty() ? "" : " ", Quoted(std::string(blanked)), reference);
@@ -173,13 +190,13 @@ std::optional<std::string> BlankMaker::FaultOf(const std::vector<std::string_vie
                                                const std::string& reference,
                                                const std::vector<std::string>& wrong,
                                                const std::set<std::string>& wordingsAllowed) const {
-  const std::string stem = StemOf(tokens[at]);
   for (size_t i = 0; i < tokens.size(); ++i) {
-    if (i != at && StemOf(tokens[i]) == stem)
-      return fmt::format("'{}' also stands in the quotation", tokens[at]);
+    if (i != at && SharesForm(tokens[i], tokens[at]))
+      return fmt::format("'{}' stands in the quotation beside '{}'", tokens[i], tokens[at]);
   }
   for (const std::string_view word : Tokenize(reference)) {
-    if (StemOf(word) == stem) return fmt::format("the reference or lead-in gives '{}' away", tokens[at]);
+    if (SharesForm(word, tokens[at]))
+      return fmt::format("the reference or lead-in gives '{}' away", tokens[at]);
   }
   for (const std::string& answer : wrong) {
     if (wordingsAllowed.contains(answer)) continue;
