@@ -74,21 +74,25 @@ std::string StemOf(std::string_view word) {
   return stem;
 }
 
-/// Whether two words are forms of one, as "seek" and "seeketh", "loved" and "love" or "stumble" and
+/// Whether two words are forms of one, as "seek" and "seeketh", "sow" and "sower" or "stumble" and
 /// "stumbling" are: their stems begin alike for five letters, or one stem begins the other and an ending
-/// follows.
+/// follows. Short stems take only the longer endings, so that "see" and "seed" stay apart.
 bool SharesForm(std::string_view one, std::string_view other) {
   constexpr size_t kSameBeginning = 5;
+  constexpr size_t kShortStem = 3;
   static const std::set<std::string_view> kEndings = {"s",   "es", "d",   "ed", "th",   "eth",  "st", "est",
                                                       "ing", "er", "ers", "ly", "ness", "ment", "ful"};
+  static const std::set<std::string_view> kLongEndings = {"ed", "eth", "est", "ing", "er", "ers"};
   const std::string first = StemOf(one);
   const std::string second = StemOf(other);
   const std::string& shorter = first.size() < second.size() ? first : second;
   const std::string& longer = first.size() < second.size() ? second : first;
   const size_t common = std::ranges::mismatch(shorter, longer).in1 - shorter.begin();
-  if (common == shorter.size())
-    return shorter.size() == longer.size() || kEndings.contains(std::string_view(longer).substr(common));
-  return common >= kSameBeginning;
+  if (common < shorter.size()) return common >= kSameBeginning;
+  const std::string_view ending = std::string_view(longer).substr(common);
+  if (ending.empty()) return true;
+  if (shorter.size() < kShortStem) return false;
+  return (shorter.size() == kShortStem ? kLongEndings : kEndings).contains(ending);
 }
 
 /// The question's text: our lead-in, if any, the quotation and its reference.
