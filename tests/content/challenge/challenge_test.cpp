@@ -143,6 +143,16 @@ TEST_F(ChallengeTest, ASettledBlankIsTakenFromTheFirstQuotationWhereItIsFair) {
   EXPECT_THAT(pool[1].text, HasSubstr("even the _ of the covenant"));
 }
 
+TEST_F(ChallengeTest, ARefrainIsAskedOnceInAMonth) {
+  QuestionPools pools(folder.path(), {.total = 3, .minWritten = 1});
+  EXPECT_THAT(
+      [&] {
+        pools.Fill(Month("01", "Ruth 1:1|Who?|a|b|c|d", "Psalm 80:3; Psalm 80:7",
+                         "Psalm 80:3|face|staff|table|sword\nPsalm 80:7|face|staff|table|sword"));
+      },
+      ThrowsMessage<ContentError>(HasSubstr("blanks.txt:2: the month asks 'thy face to' already")));
+}
+
 TEST(MonthVerses, EachReferenceOfAPictureIsARow) {
   const auto rows = [](const std::string& lastPassage) {
     const std::string picture = R"(<picture title="Field" passage="Psalm 23"/>)";

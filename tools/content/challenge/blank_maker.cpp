@@ -95,6 +95,15 @@ bool SharesForm(std::string_view one, std::string_view other) {
   return (shorter.size() == kShortStem ? kLongEndings : kEndings).contains(ending);
 }
 
+/// The answer between the words on either side of its blank, as in "the sower went".
+std::string SettingOf(const Question& question) {
+  const std::vector<std::string_view> tokens = Tokenize(question.text);
+  const size_t at = std::ranges::find(tokens, "_") - tokens.begin();
+  std::string setting = fmt::format("{} {} {}", tokens[at - 1], question.right, tokens[at + 1]);
+  for (char& letter : setting) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return setting;
+}
+
 /// The question's text: our lead-in, if any, the quotation and its reference.
 std::string Framed(const std::string& lead, std::string_view blanked, const std::string& reference) {
   return fmt::format("{}{}{} ({})", lead, lead.empty() ? "" : " ", Quoted(std::string(blanked)), reference);
@@ -115,6 +124,10 @@ std::optional<Question> BlankMaker::Make(const Verse& verse, const Verdict* verd
 
   std::optional<Blank> blank = verdict ? Settle(verse, *verdict) : Propose(verse);
   if (!blank) return std::nullopt;
+  if (const std::string setting = SettingOf(blank->question); !_settings.insert(setting).second) {
+    if (!verdict) return std::nullopt;
+    throw ContentError(verdict->where, fmt::format("the month asks '{}' already", setting));
+  }
   _usedVerses.insert(&verse);
   _usedWordings.insert(WordingOf(blank->excerpt));
   ++_answerUses[blank->question.right];

@@ -25,7 +25,10 @@ class BlankMaker {
   /// the verdict if the question it settles breaks a rule.
   std::optional<Question> Make(const Verse& verse, const Verdict* verdict = nullptr);
   /// Lets the answers that the month before has worn out be used again.
-  void BeginMonth() { _answerUses.clear(); }
+  void BeginMonth() {
+    _answerUses.clear();
+    _settings.clear();
+  }
 
  private:
   struct Blank {
@@ -46,6 +49,9 @@ class BlankMaker {
   std::set<const Verse*> _usedVerses;
   std::set<std::string> _usedWordings;
   std::map<std::string, int, std::less<>> _answerUses;
+  /// The answers of the month with the words on either side, as in "the _ of", so that a refrain or the same
+  /// saying in two gospels is asked once.
+  std::set<std::string> _settings;
 };
 
 }  // namespace content
