@@ -114,6 +114,8 @@ TEST_F(ChallengeTest, AVerdictThatMakesAnUnfairBlankFailsAtItsLine) {
       {"Exodus 2:5", "Exodus 2:5|river|mountain|field|city",
        "'river's' stands in the quotation beside 'river'"},
       {"1 John 4:11", "1 John 4:11|love|fear|know|serve", "'loved' stands in the quotation beside 'love'"},
+      {"Exodus 32:30", "Exodus 32:30|sin|famine|pride|strife",
+       "'sinned' stands in the quotation beside 'sin'"},
       {"Psalm 23:2", "Psalm 23:2|meadows|rivers|deserts|palaces",
        "'meadows' is not a word inside a quotation"},
       {"Psalm 23:2", "Psalm 23:2|pastures|rivers|rivers|palaces", "'rivers' is offered twice"},
@@ -151,6 +153,10 @@ TEST_F(ChallengeTest, ARefrainIsAskedOnceInAMonth) {
                          "Psalm 80:3|face|staff|table|sword\nPsalm 80:7|face|staff|table|sword"));
       },
       ThrowsMessage<ContentError>(HasSubstr("blanks.txt:2: the month asks 'thy face to' already")));
+  QuestionPools other(folder.path(), {.total = 3, .minWritten = 1});
+  const std::string blanks = "Psalm 80:3|face|staff|table|sword\nPsalm 31:16|face|staff|table|sword";
+  EXPECT_EQ(other.Fill(Month("02", "Ruth 1:1|Who?|a|b|c|d", "Psalm 80:3; Psalm 31:16", blanks)).size(), 3)
+      << "another saying in the same setting";
 }
 
 TEST(MonthVerses, EachReferenceOfAPictureIsARow) {

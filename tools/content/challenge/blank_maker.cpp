@@ -75,8 +75,9 @@ std::string StemOf(std::string_view word) {
 }
 
 /// Whether two words are forms of one, as "seek" and "seeketh", "sow" and "sower" or "stumble" and
-/// "stumbling" are: their stems begin alike for five letters, or one stem begins the other and an ending
-/// follows. Short stems take only the longer endings, so that "see" and "seed" stay apart.
+/// "stumbling" are (and "sin" and "sinned"): their stems begin alike for five letters, or one stem begins the
+/// other and an ending follows. Short stems take only the longer endings, so that "see" and "seed" stay
+/// apart.
 bool SharesForm(std::string_view one, std::string_view other) {
   constexpr size_t kSameBeginning = 5;
   constexpr size_t kShortStem = 3;
@@ -89,8 +90,9 @@ bool SharesForm(std::string_view one, std::string_view other) {
   const std::string& longer = first.size() < second.size() ? second : first;
   const size_t common = std::ranges::mismatch(shorter, longer).in1 - shorter.begin();
   if (common < shorter.size()) return common >= kSameBeginning;
-  const std::string_view ending = std::string_view(longer).substr(common);
+  std::string_view ending = std::string_view(longer).substr(common);
   if (ending.empty()) return true;
+  if (ending.size() > 1 && ending.front() == shorter.back()) ending.remove_prefix(1);  // "sin" and "sinned"
   if (shorter.size() < kShortStem) return false;
   return (shorter.size() == kShortStem ? kLongEndings : kEndings).contains(ending);
 }
@@ -124,9 +126,10 @@ std::optional<Question> BlankMaker::Make(const Verse& verse, const Verdict* verd
 
   std::optional<Blank> blank = verdict ? Settle(verse, *verdict) : Propose(verse);
   if (!blank) return std::nullopt;
-  if (const std::string setting = SettingOf(blank->question); !_settings.insert(setting).second) {
+  if (const std::string setting = SettingOf(blank->question); IsRefrain(setting, blank->excerpt)) {
     if (!verdict) return std::nullopt;
-    throw ContentError(verdict->where, fmt::format("the month asks '{}' already", setting));
+    throw ContentError(verdict->where,
+                       fmt::format("the month asks '{}' already, in much the same words", setting));
   }
   _usedVerses.insert(&verse);
   _usedWordings.insert(WordingOf(blank->excerpt));
@@ -223,6 +226,21 @@ std::optional<std::string> BlankMaker::FaultOf(const std::vector<std::string_vie
     }
   }
   return std::nullopt;
+}
+
+bool BlankMaker::IsRefrain(const std::string& setting, std::string_view excerpt) {
+  // Most of the words are the same as those of a quotation asked before with the same setting.
+  constexpr double kSameShare = 0.6;
+  std::set<std::string> words;
+  for (const std::string_view token : Tokenize(excerpt)) words.insert(StemOf(token));
+  const auto [first, last] = _settings.equal_range(setting);
+  for (auto asked = first; asked != last; ++asked) {
+    std::vector<std::string> shared;
+    std::ranges::set_intersection(words, asked->second, std::back_inserter(shared));
+    if (shared.size() >= kSameShare * std::max(words.size(), asked->second.size())) return true;
+  }
+  _settings.emplace(setting, std::move(words));
+  return false;
 }
 
 bool BlankMaker::IsWornOut(std::string_view answer) const {

@@ -44,14 +44,16 @@ class BlankMaker {
                                      const std::string& reference, const std::vector<std::string>& wrong,
                                      const std::set<std::string>& wordingsAllowed = {}) const;
   bool IsWornOut(std::string_view answer) const;
+  /// Whether the month has asked the same setting in much the same words; if not, it is asked now.
+  bool IsRefrain(const std::string& setting, std::string_view excerpt);
 
   Vocabulary _vocabulary;
   std::set<const Verse*> _usedVerses;
   std::set<std::string> _usedWordings;
   std::map<std::string, int, std::less<>> _answerUses;
-  /// The answers of the month with the words on either side, as in "the _ of", so that a refrain or the same
-  /// saying in two gospels is asked once.
-  std::set<std::string> _settings;
+  /// The answers of the month with the words on either side, as in "the _ of", and the other words of their
+  /// quotations, so that a refrain or the same saying in two gospels is asked once.
+  std::multimap<std::string, std::set<std::string>> _settings;
 };
 
 }  // namespace content
