@@ -121,6 +121,8 @@ TEST_F(ChallengeTest, AVerdictThatMakesAnUnfairBlankFailsAtItsLine) {
       {"Psalm 23:2", "Psalm 23:2|pastures|rivers|rivers|palaces", "'rivers' is offered twice"},
       {"Psalm 23:2", "Psalm 23:2|pastures|rivers", "expected reference|right|wrong|wrong|wrong"},
       {"Psalm 23:2", "Psalm 23:2|pastures|rivers|deserts|palaces|David sings", "ends with a colon"},
+      {"Psalm 23:2",
+       "Psalm 23:2|pastures|rivers|deserts|palaces|A hireling sings:", "lead-in holds an avoided word"},
       {"Psalm 23:2", "Psalm 23:2|-|why\nPsalm 23:2|-|why", "01/blanks.txt:2: Psalm 23:2 is also judged at"},
       {"Psalm 23:2", "Ruth 1:1|-|why", "Ruth 1:1 is not among the verses that the month asks about"},
       {"John 10:12", "John 10:12|wolf|lion|bear|fox", "John 10:12 is used or holds an avoided word"},

@@ -154,6 +154,9 @@ BlankMaker::Blank BlankMaker::Settle(const Verse& verse, const Verdict& verdict)
   const std::string reference = verse.Reference();
   const size_t frame = kFrameLength + reference.size() + (verdict.lead.empty() ? 0 : verdict.lead.size() + 1);
   if (frame >= Question::kMaxTextLength) throw ContentError(verdict.where, "the lead-in is too long");
+  const auto isAvoided = [&](std::string_view word) { return _vocabulary.IsAvoided(word); };
+  if (std::ranges::any_of(Tokenize(verdict.lead), isAvoided))
+    throw ContentError(verdict.where, "the lead-in holds an avoided word");
   if (IsWornOut(verdict.right)) {
     throw ContentError(verdict.where, fmt::format("'{}' is the answer of {} blanks of the month already",
                                                   verdict.right, kMaxAnswerUsesInMonth));
