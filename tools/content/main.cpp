@@ -3,6 +3,7 @@
 
 #include "content/base/files.h"
 #include "content/build/publish.h"
+#include "content/challenge/compile_challenge.h"
 #include "content/levels/catalogue.h"
 #include "content/review/contact_sheet.h"
 #include "content/review/filmstrip.h"
@@ -20,6 +21,7 @@ struct Options {
   std::vector<fs::path> sources;
   std::vector<std::string> filmArguments;
   bool stages = false;
+  int month = 0;
 };
 
 void RunBuild(const Options& options) {
@@ -42,6 +44,15 @@ void AddBuildCommand(CLI::App& app, Options& options) {
 void AddLevelsCommand(CLI::App& app, Options& options) {
   CLI::App* command = app.add_subcommand("levels", "Make levels/levels.txt anew from the word lists");
   command->callback([&] { levels::WriteCatalogue(options.root / "levels"); });
+}
+
+void AddBlanksCommand(CLI::App& app, Options& options) {
+  CLI::App* command = app.add_subcommand(
+      "blanks", "List a month's blanks for reading, and propose verdicts on those nobody has read");
+  command->add_option("month", options.month, "The month, from 1 to 12")
+      ->required()
+      ->transform([](std::string month) { return month.erase(0, month.find_first_not_of('0')); });
+  command->callback([&] { std::cout << ListBlanks(options.root, options.month); });
 }
 
 void AddSheetCommand(CLI::App& app, Options& options) {
@@ -82,6 +93,7 @@ int main(int argc, char** argv) {
   app.add_option("--root", options.root, "The folder of content sources")->check(CLI::ExistingDirectory);
   AddBuildCommand(app, options);
   AddLevelsCommand(app, options);
+  AddBlanksCommand(app, options);
   AddSheetCommand(app, options);
   AddFilmCommand(app, options);
   try {

@@ -11,21 +11,24 @@ using testing::ThrowsMessage;
 class ChallengeTest : public testing::Test {
  protected:
   ChallengeTest() {
-    folder.Write("words.txt", "shepherd/keeper king/prince father servant\n");
+    // "my king;", "my father," and "my servant:" stand in the Bible; "my horn", "my burden" and "my bridle"
+    // are found, but never before a stop.
+    folder.Write("words.txt", "shepherd/keeper king/horn father servant burden bridle\n");
     folder.Write("avoided.txt", "hireling\n");
     folder.Write("phrases.txt", "");
   }
 
-  std::filesystem::path Month(const std::string& name, std::string_view questions,
-                              std::string_view passages) {
+  std::filesystem::path Month(const std::string& name, std::string_view questions, std::string_view passages,
+                              std::string_view blanks = "Psalm 23:1|shepherd|horn|burden|bridle") {
     folder.Write(name + "/questions.txt", questions);
+    folder.Write(name + "/blanks.txt", blanks);
     return folder.Write(name + "/passages.txt", passages).parent_path();
   }
 
   TempFolder folder;
 };
 
-TEST_F(ChallengeTest, ABlankHasRivalsOfItsClassButNoSynonyms) {
+TEST_F(ChallengeTest, ABlankHasRivalsOfItsClassThatMakeNoWordingOfTheBible) {
   BlankMaker maker{Vocabulary(folder.path())};
   const auto make = [&](const char* reference) {
     return maker.Make(*Bible::KingJames().Find(reference, {})[0]);
@@ -34,7 +37,7 @@ TEST_F(ChallengeTest, ABlankHasRivalsOfItsClassButNoSynonyms) {
   const Question question = make("Psalm 23:1").value();
   EXPECT_EQ(question.text, "“The LORD is my _; I shall not want.” (Psalm 23:1)");
   EXPECT_EQ(question.right, "shepherd");
-  EXPECT_THAT(question.wrong, testing::UnorderedElementsAre("king", "father", "servant"));
+  EXPECT_THAT(question.wrong, testing::UnorderedElementsAre("horn", "burden", "bridle"));
 
   EXPECT_FALSE(make("Psalm 23:1")) << "used already";
   EXPECT_FALSE(make("John 10:12")) << "holds an avoided word";
@@ -49,8 +52,8 @@ TEST_F(ChallengeTest, SetPhrasesAndAvoidedWordsGiveNoBlankInCapitalsOrNot) {
         .Make(*Bible::KingJames().Find("Psalm 23:1", {})[0])
         .has_value();
   };
-  EXPECT_TRUE(makesBlank("my king|good shepherd", "wolf"));
-  EXPECT_FALSE(makesBlank("my king|my shepherd", "wolf"));
+  EXPECT_TRUE(makesBlank("my horn|good shepherd", "wolf"));
+  EXPECT_FALSE(makesBlank("my horn|my shepherd", "wolf"));
   EXPECT_FALSE(makesBlank("shepherd ;", "wolf"));
   EXPECT_FALSE(makesBlank("", "lord"));
 }
@@ -58,7 +61,7 @@ TEST_F(ChallengeTest, SetPhrasesAndAvoidedWordsGiveNoBlankInCapitalsOrNot) {
 TEST_F(ChallengeTest, APoolIsFilledExactlyAndNothingComesTwiceInTheYear) {
   QuestionPools pools(folder.path(), {.total = 2, .minWritten = 1});
   const auto fault = [&](std::string_view questions, std::string_view error) {
-    EXPECT_THAT([&] { pools.Fill(Month("02", questions, "Psalm 23:1")); },
+    EXPECT_THAT([&] { pools.Fill(Month("02", questions, "Psalm 23:1", "")); },
                 ThrowsMessage<ContentError>(HasSubstr(error)));
   };
 
@@ -67,6 +70,95 @@ TEST_F(ChallengeTest, APoolIsFilledExactlyAndNothingComesTwiceInTheYear) {
   fault("Ruth 9:1|Where?|a|b|c|d", "02/questions.txt:1: the Bible has no 'Ruth 9:1'");
   fault("", "written questions, not 0");
   fault("Ruth 1:1|When?|a|b|c|d", "02/passages.txt: the month is 1 questions short");
+}
+
+TEST_F(ChallengeTest, ReadersSettleEachBlankAndRefuseVerses) {
+  QuestionPools pools(folder.path(), {.total = 3, .minWritten = 1});
+  const std::vector<Question> pool = pools.Fill(Month("01", "Ruth 1:1|Who?|a|b|c|d", "Psalm 23:1-3",
+                                                      "Psalm 23:1|-|too well known\n"
+                                                      "Psalm 23:2|pastures|rivers|deserts|palaces\n"
+                                                      "Psalm 23:3|righteousness|silver|cedar|onions|"
+                                                      "David sings of the LORD:"));
+  ASSERT_EQ(pool.size(), 3);
+  EXPECT_EQ(pool[1].text,
+            "“He maketh me to lie down in green _: he leadeth me beside the still waters.” (Psalm 23:2)");
+  EXPECT_THAT(pool[1].wrong, testing::ElementsAre("rivers", "deserts", "palaces"));
+  EXPECT_THAT(pool[2].text, testing::StartsWith("David sings of the LORD: “He restoreth my soul"));
+  EXPECT_THAT(pool[2].where.ToString(), testing::EndsWith("01/blanks.txt:3"));
+
+  QuestionPools unread(folder.path(), {.total = 4, .minWritten = 1});
+  std::vector<std::string> lines;
+  const auto read = [&](const Question&, const std::string& line) { lines.push_back(line); };
+  const std::string blanks = "?Psalm 23:2|pastures|rivers|deserts|palaces\nPsalm 23:3|righteousness|a|b|c";
+  unread.Fill(Month("02", "Ruth 1:1|Who?|a|b|c|d", "Psalm 23:1-3", blanks), read);
+  EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith("?Psalm 23:1|shepherd|"),
+                                          "?Psalm 23:2|pastures|rivers|deserts|palaces",
+                                          "Psalm 23:3|righteousness|a|b|c"));
+  EXPECT_THAT([&] { QuestionPools(folder.path(), {.total = 4, .minWritten = 1}).Fill(folder.path() / "02"); },
+              ThrowsMessage<ContentError>(
+                  HasSubstr("02/blanks.txt: 2 blanks are not read yet, the first of Psalm 23:1")));
+}
+
+TEST_F(ChallengeTest, AVerdictThatMakesAnUnfairBlankFailsAtItsLine) {
+  const struct {
+    const char* passage;
+    const char* verdict;
+    const char* error;
+  } cases[] = {
+      {"Proverbs 15:19", "Proverbs 15:19|slothful|wicked|faithful|golden",
+       "01/blanks.txt:1: 'the wicked man' stands in"},
+      {"Proverbs 1:1", "Proverbs 1:1|proverbs|psalms|songs|letters",
+       "the reference or lead-in gives 'proverbs' away"},
+      {"Psalm 23:2",
+       "Psalm 23:2|pastures|rivers|deserts|palaces|Of green pastures:", "gives 'pastures' away"},
+      {"Exodus 2:5", "Exodus 2:5|river|mountain|field|city",
+       "'river's' stands in the quotation beside 'river'"},
+      {"1 John 4:11", "1 John 4:11|love|fear|know|serve", "'loved' stands in the quotation beside 'love'"},
+      {"Exodus 32:30", "Exodus 32:30|sin|famine|pride|strife",
+       "'sinned' stands in the quotation beside 'sin'"},
+      {"Psalm 23:2", "Psalm 23:2|meadows|rivers|deserts|palaces",
+       "'meadows' is not a word inside a quotation"},
+      {"Psalm 23:2", "Psalm 23:2|pastures|rivers|rivers|palaces", "'rivers' is offered twice"},
+      {"Psalm 23:2", "Psalm 23:2|pastures|rivers", "expected reference|right|wrong|wrong|wrong"},
+      {"Psalm 23:2", "Psalm 23:2|pastures|rivers|deserts|palaces|David sings", "ends with a colon"},
+      {"Psalm 23:2",
+       "Psalm 23:2|pastures|rivers|deserts|palaces|A hireling sings:", "lead-in holds an avoided word"},
+      {"Psalm 23:2", "Psalm 23:2|-|why\nPsalm 23:2|-|why", "01/blanks.txt:2: Psalm 23:2 is also judged at"},
+      {"Psalm 23:2", "Ruth 1:1|-|why", "Ruth 1:1 is not among the verses that the month asks about"},
+      {"John 10:12", "John 10:12|wolf|lion|bear|fox", "John 10:12 is used or holds an avoided word"},
+  };
+  for (const auto& [passage, verdict, error] : cases) {
+    QuestionPools pools(folder.path(), {.total = 2, .minWritten = 1});
+    EXPECT_THAT([&] { pools.Fill(Month("01", "Ruth 1:1|Who?|a|b|c|d", passage, verdict)); },
+                ThrowsMessage<ContentError>(HasSubstr(error)))
+        << verdict;
+  }
+  QuestionPools pools(folder.path(), {.total = 2, .minWritten = 1});
+  EXPECT_NO_THROW(pools.Fill(Month("01", "Ruth 1:1|Who?|a|b|c|d", "Proverbs 15:19",
+                                   "Proverbs 15:19|slothful|!wicked|faithful|golden")))
+      << "a wording allowed by hand";
+}
+
+TEST_F(ChallengeTest, ASettledBlankIsTakenFromTheFirstQuotationWhereItIsFair) {
+  // "my neighbour," stands in the Bible, but "the neighbour of" does not.
+  QuestionPools pools(folder.path(), {.total = 2, .minWritten = 1});
+  const std::vector<Question> pool = pools.Fill(Month("01", "Ruth 1:1|Who?|a|b|c|d", "Malachi 3:1",
+                                                      "Malachi 3:1|messenger|neighbour|harper|shipmaster"));
+  EXPECT_THAT(pool[1].text, HasSubstr("even the _ of the covenant"));
+}
+
+TEST_F(ChallengeTest, ARefrainIsAskedOnceInAMonth) {
+  QuestionPools pools(folder.path(), {.total = 3, .minWritten = 1});
+  EXPECT_THAT(
+      [&] {
+        pools.Fill(Month("01", "Ruth 1:1|Who?|a|b|c|d", "Psalm 80:3; Psalm 80:7",
+                         "Psalm 80:3|face|staff|table|sword\nPsalm 80:7|face|staff|table|sword"));
+      },
+      ThrowsMessage<ContentError>(HasSubstr("blanks.txt:2: the month asks 'thy face to' already")));
+  QuestionPools other(folder.path(), {.total = 3, .minWritten = 1});
+  const std::string blanks = "Psalm 80:3|face|staff|table|sword\nPsalm 31:16|face|staff|table|sword";
+  EXPECT_EQ(other.Fill(Month("02", "Ruth 1:1|Who?|a|b|c|d", "Psalm 80:3; Psalm 31:16", blanks)).size(), 3)
+      << "another saying in the same setting";
 }
 
 TEST(MonthVerses, EachReferenceOfAPictureIsARow) {

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "content/base/digest.h"
+#include "content/base/strings.h"
 
 namespace content {
 namespace {
@@ -34,6 +35,10 @@ std::vector<std::string_view> Excerpts(std::string_view text, size_t limit) {
   return excerpts;
 }
 
+bool IsLongEnough(std::string_view excerpt, const Verse& verse) {
+  return excerpt.size() >= (excerpt == verse.text ? kMinVerseLength : kMinPartLength);
+}
+
 /// In quotation marks, with an ellipsis at an end where the sentence runs on.
 std::string Quoted(std::string text) {
   if (std::islower(static_cast<unsigned char>(text.front()))) text.insert(0, "…");
@@ -51,38 +56,149 @@ std::string WordingOf(std::string_view excerpt) {
   return letters;
 }
 
+/// The word without capitals, possessive or plural ending, so that "River's" and "rivers" are "river".
+std::string StemOf(std::string_view word) {
+  std::string stem;
+  for (const unsigned char letter : word) stem += std::tolower(letter);
+  for (const std::string_view possessive : {"'s", "'"}) {
+    if (stem.ends_with(possessive)) stem.erase(stem.size() - possessive.size());
+  }
+  if (stem.size() > 4 && stem.ends_with("ies")) {
+    stem.replace(stem.size() - 3, 3, "y");
+  } else if (stem.size() > 4 && (stem.ends_with("ches") || stem.ends_with("shes") || stem.ends_with("xes") ||
+                                 stem.ends_with("sses"))) {
+    stem.erase(stem.size() - 2);
+  } else if (stem.size() > 3 && stem.ends_with('s') && !stem.ends_with("ss")) {
+    stem.pop_back();
+  }
+  return stem;
+}
+
+/// Whether two words are forms of one, as "seek" and "seeketh", "sow" and "sower" or "stumble" and
+/// "stumbling" are (and "sin" and "sinned"): their stems begin alike for five letters, or one stem begins the
+/// other and an ending follows. Short stems take only the longer endings, so that "see" and "seed" stay
+/// apart.
+bool SharesForm(std::string_view one, std::string_view other) {
+  constexpr size_t kSameBeginning = 5;
+  constexpr size_t kShortStem = 3;
+  static const std::set<std::string_view> kEndings = {"s",   "es", "d",   "ed", "th",   "eth",  "st", "est",
+                                                      "ing", "er", "ers", "ly", "ness", "ment", "ful"};
+  static const std::set<std::string_view> kLongEndings = {"ed", "eth", "est", "ing", "er", "ers"};
+  const std::string first = StemOf(one);
+  const std::string second = StemOf(other);
+  const std::string& shorter = first.size() < second.size() ? first : second;
+  const std::string& longer = first.size() < second.size() ? second : first;
+  const size_t common = std::ranges::mismatch(shorter, longer).in1 - shorter.begin();
+  if (common < shorter.size()) return common >= kSameBeginning;
+  std::string_view ending = std::string_view(longer).substr(common);
+  if (ending.empty()) return true;
+  if (ending.size() > 1 && ending.front() == shorter.back()) ending.remove_prefix(1);  // "sin" and "sinned"
+  if (shorter.size() < kShortStem) return false;
+  return (shorter.size() == kShortStem ? kLongEndings : kEndings).contains(ending);
+}
+
+/// The answer between the words on either side of its blank, as in "the sower went".
+std::string SettingOf(const Question& question) {
+  const std::vector<std::string_view> tokens = Tokenize(question.text);
+  const size_t at = std::ranges::find(tokens, "_") - tokens.begin();
+  std::string setting = fmt::format("{} {} {}", tokens[at - 1], question.right, tokens[at + 1]);
+  for (char& letter : setting) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return setting;
+}
+
+/// The question's text: our lead-in, if any, the quotation and its reference.
+std::string Framed(const std::string& lead, std::string_view blanked, const std::string& reference) {
+  return fmt::format("{}{}{} ({})", lead, lead.empty() ? "" : " ", Quoted(std::string(blanked)), reference);
+}
+
 }  // namespace
 
-std::optional<Question> BlankMaker::Make(const Verse& verse) {
+std::optional<Question> BlankMaker::Make(const Verse& verse, const Verdict* verdict) {
+  const std::string reference = verse.Reference();
+  const bool isRefused = verdict && verdict->kind == Verdict::Kind::kRefused;
   const auto isAvoided = [&](std::string_view word) { return _vocabulary.IsAvoided(word); };
-  if (_usedVerses.contains(&verse) || std::ranges::any_of(Tokenize(verse.text), isAvoided))
+  if (_usedVerses.contains(&verse) || std::ranges::any_of(Tokenize(verse.text), isAvoided)) {
+    if (verdict && !isRefused)
+      throw ContentError(verdict->where, reference + " is used or holds an avoided word");
     return std::nullopt;
+  }
+  if (isRefused) return std::nullopt;
 
+  std::optional<Blank> blank = verdict ? Settle(verse, *verdict) : Propose(verse);
+  if (!blank) return std::nullopt;
+  if (const std::string setting = SettingOf(blank->question); IsRefrain(setting, blank->excerpt)) {
+    if (!verdict) return std::nullopt;
+    throw ContentError(verdict->where,
+                       fmt::format("the month asks '{}' already, in much the same words", setting));
+  }
+  _usedVerses.insert(&verse);
+  _usedWordings.insert(WordingOf(blank->excerpt));
+  ++_answerUses[blank->question.right];
+  return std::move(blank->question);
+}
+
+std::optional<BlankMaker::Blank> BlankMaker::Propose(const Verse& verse) const {
   const std::string reference = verse.Reference();
   for (const std::string_view excerpt :
        Excerpts(verse.text, Question::kMaxTextLength - kFrameLength - reference.size())) {
-    if (excerpt.size() < (excerpt == verse.text ? kMinVerseLength : kMinPartLength)) continue;
-    std::optional<Question> question = BlankOut(excerpt);
-    if (!question || !_usedWordings.insert(WordingOf(excerpt)).second) continue;
-    _usedVerses.insert(&verse);
-    ++_answerUses[question->right];
-    question->text = fmt::format("{} ({})", Quoted(question->text), reference);
-    return question;
+    if (!IsLongEnough(excerpt, verse) || _usedWordings.contains(WordingOf(excerpt))) continue;
+    if (std::optional<Question> question = BlankOut(excerpt, reference)) {
+      question->text = Framed("", question->text, reference);
+      return Blank{excerpt, std::move(*question)};
+    }
   }
   return std::nullopt;
 }
 
-std::optional<Question> BlankMaker::BlankOut(std::string_view excerpt) const {
+BlankMaker::Blank BlankMaker::Settle(const Verse& verse, const Verdict& verdict) const {
+  const std::string reference = verse.Reference();
+  const size_t frame = kFrameLength + reference.size() + (verdict.lead.empty() ? 0 : verdict.lead.size() + 1);
+  if (frame >= Question::kMaxTextLength) throw ContentError(verdict.where, "the lead-in is too long");
+  const auto isAvoided = [&](std::string_view word) { return _vocabulary.IsAvoided(word); };
+  if (std::ranges::any_of(Tokenize(verdict.lead), isAvoided))
+    throw ContentError(verdict.where, "the lead-in holds an avoided word");
+  if (IsWornOut(verdict.right)) {
+    throw ContentError(verdict.where, fmt::format("'{}' is the answer of {} blanks of the month already",
+                                                  verdict.right, kMaxAnswerUsesInMonth));
+  }
+  // The first quotation that holds the word and makes a fair blank, as a proposal would take it.
+  std::optional<std::string> firstFault;
+  for (const std::string_view excerpt : Excerpts(verse.text, Question::kMaxTextLength - frame)) {
+    const std::vector<std::string_view> tokens = Tokenize(excerpt);
+    const auto found = std::ranges::find(tokens, verdict.right);
+    if (found == tokens.end() || !IsLongEnough(excerpt, verse)) continue;
+    const size_t at = found - tokens.begin();
+    std::optional<std::string> fault;
+    if (at == 0 || at + 1 == tokens.size()) {
+      fault = fmt::format("'{}' begins or ends its quotation", verdict.right);
+    } else if (_usedWordings.contains(WordingOf(excerpt))) {
+      fault = "these words are asked already";
+    } else {
+      fault = FaultOf(tokens, at, reference + " " + verdict.lead, verdict.wrong, verdict.wordingsAllowed);
+    }
+    if (!fault) {
+      std::string text(excerpt);
+      text.replace(found->data() - excerpt.data(), found->size(), "_");
+      return {excerpt, Question{Framed(verdict.lead, text, reference), verdict.right, verdict.wrong}};
+    }
+    if (!firstFault) firstFault = fault;
+  }
+  if (firstFault) throw ContentError(verdict.where, *firstFault);
+  throw ContentError(verdict.where,
+                     fmt::format("'{}' is not a word inside a quotation of {} that fits the screen{}",
+                                 verdict.right, reference, verdict.lead.empty() ? "" : " with the lead-in"));
+}
+
+std::optional<Question> BlankMaker::BlankOut(std::string_view excerpt, const std::string& reference) const {
   const std::vector<std::string_view> tokens = Tokenize(excerpt);
   std::optional<Question> best;
   for (size_t i = 1; i + 1 < tokens.size(); ++i) {
     const std::string_view word = tokens[i];
     if (_vocabulary.Frequency(word) == 0 || IsWornOut(word)) continue;
-    if (std::ranges::count(tokens, word, WordingOf) > 1) continue;
     if (_vocabulary.IsPhrase(tokens[i - 1], word) || _vocabulary.IsPhrase(word, tokens[i + 1])) continue;
     if (best && _vocabulary.Frequency(word) >= _vocabulary.Frequency(best->right)) continue;
     std::vector<std::string> rivals = _vocabulary.Rivals(tokens[i - 1], word, tokens[i + 1], tokens);
-    if (rivals.size() < Question::kWrongAnswerCount) continue;
+    if (rivals.size() < Question::kWrongAnswerCount || FaultOf(tokens, i, reference, {})) continue;
 
     std::string text(excerpt);
     text.replace(word.data() - excerpt.data(), word.size(), "_");
@@ -91,6 +207,43 @@ std::optional<Question> BlankMaker::BlankOut(std::string_view excerpt) const {
     best = Question{std::move(text), std::string(word), std::move(rivals)};
   }
   return best;
+}
+
+std::optional<std::string> BlankMaker::FaultOf(const std::vector<std::string_view>& tokens, size_t at,
+                                               const std::string& reference,
+                                               const std::vector<std::string>& wrong,
+                                               const std::set<std::string>& wordingsAllowed) const {
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    if (i != at && SharesForm(tokens[i], tokens[at]))
+      return fmt::format("'{}' stands in the quotation beside '{}'", tokens[i], tokens[at]);
+  }
+  for (const std::string_view word : Tokenize(reference)) {
+    if (SharesForm(word, tokens[at]))
+      return fmt::format("the reference or lead-in gives '{}' away", tokens[at]);
+  }
+  for (const std::string& answer : wrong) {
+    if (wordingsAllowed.contains(answer)) continue;
+    if (const Verse* verse = _vocabulary.FindWording(tokens[at - 1], answer, tokens[at + 1])) {
+      return fmt::format("'{} {} {}' stands in {}: '{}' may be right", tokens[at - 1], answer, tokens[at + 1],
+                         verse->Reference(), answer);
+    }
+  }
+  return std::nullopt;
+}
+
+bool BlankMaker::IsRefrain(const std::string& setting, std::string_view excerpt) {
+  // Most of the words are the same as those of a quotation asked before with the same setting.
+  constexpr double kSameShare = 0.6;
+  std::set<std::string> words;
+  for (const std::string_view token : Tokenize(excerpt)) words.insert(StemOf(token));
+  const auto [first, last] = _settings.equal_range(setting);
+  for (auto asked = first; asked != last; ++asked) {
+    std::vector<std::string> shared;
+    std::ranges::set_intersection(words, asked->second, std::back_inserter(shared));
+    if (shared.size() >= kSameShare * std::max(words.size(), asked->second.size())) return true;
+  }
+  _settings.emplace(setting, std::move(words));
+  return false;
 }
 
 bool BlankMaker::IsWornOut(std::string_view answer) const {

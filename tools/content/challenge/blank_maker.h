@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "content/challenge/verdicts.h"
 #include "content/challenge/vocabulary.h"
 #include "content/scripture/bible.h"
 #include "content/scripture/question.h"
@@ -12,24 +13,47 @@
 namespace content {
 
 /// Turns verses into fill-in-the-blank questions, a year's worth: no verse and no wording is used twice.
-/// The blank is the rarest word that has three rivals, as that is the word that carries the meaning.
+/// It proposes the rarest word that has three rivals, as that is the word that carries the meaning; a
+/// reader's verdict then settles the question. No answer stands elsewhere in the quotation or its
+/// reference, and no wrong answer makes, with the blank's neighbours, a wording that the Bible has.
 class BlankMaker {
  public:
   explicit BlankMaker(Vocabulary vocabulary) : _vocabulary(std::move(vocabulary)) {}
 
-  /// Nothing if the verse has been used or makes no fair question.
-  std::optional<Question> Make(const Verse& verse);
+  /// The question of the verse: as `verdict` settles it or, without one, as proposed. Nothing if the verse
+  /// has been used, holds an avoided word, is refused or makes no fair question. Throws a ContentError at
+  /// the verdict if the question it settles breaks a rule.
+  std::optional<Question> Make(const Verse& verse, const Verdict* verdict = nullptr);
   /// Lets the answers that the month before has worn out be used again.
-  void BeginMonth() { _answerUses.clear(); }
+  void BeginMonth() {
+    _answerUses.clear();
+    _settings.clear();
+  }
 
  private:
-  std::optional<Question> BlankOut(std::string_view excerpt) const;
+  struct Blank {
+    std::string_view excerpt;
+    Question question;
+  };
+
+  std::optional<Blank> Propose(const Verse& verse) const;
+  Blank Settle(const Verse& verse, const Verdict& verdict) const;
+  std::optional<Question> BlankOut(std::string_view excerpt, const std::string& reference) const;
+  /// Why the blank of `tokens[at]` would be unfair with these wrong answers, or nothing.
+  std::optional<std::string> FaultOf(const std::vector<std::string_view>& tokens, size_t at,
+                                     const std::string& reference, const std::vector<std::string>& wrong,
+                                     const std::set<std::string>& wordingsAllowed = {}) const;
   bool IsWornOut(std::string_view answer) const;
+  /// Whether the month has asked the same setting in much the same words; if not, it is asked now.
+  bool IsRefrain(const std::string& setting, std::string_view excerpt);
 
   Vocabulary _vocabulary;
   std::set<const Verse*> _usedVerses;
   std::set<std::string> _usedWordings;
   std::map<std::string, int, std::less<>> _answerUses;
+  /// The answers of the month with the words on either side, as in "the _ of", and the other words of their
+  /// quotations, so that a refrain or the same saying in two gospels is asked once.
+  std::multimap<std::string, std::set<std::string>> _settings;
 };
 
 }  // namespace content

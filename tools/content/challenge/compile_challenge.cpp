@@ -52,6 +52,34 @@ std::string VerseRows(const Element& source, int month) {
   return rows;
 }
 
+std::string ListBlanks(const std::filesystem::path& root, int month) {
+  if (month < 1 || month > kMonthCount)
+    throw std::invalid_argument(fmt::format("there is no month {}", month));
+  QuestionPools pools(root / "challenge", {});
+  std::string listing;
+  size_t size = 0;
+  for (int earlier = 1; earlier <= month; ++earlier) {
+    const auto read = [&](const Question& blank, const std::string& line) {
+      if (earlier == month) listing += fmt::format("# {}\n{}\n", blank.text, line);
+    };
+    const std::filesystem::path folder = root / "challenge" / fmt::format("{:02}", earlier);
+    if (earlier == month) {
+      size = pools.Fill(folder, read).size();
+      continue;
+    }
+    // A fault in a month before is its reader's to mend; the months after are listed all the same.
+    try {
+      pools.Fill(folder, read);
+    } catch (const ContentError& error) {
+      listing += fmt::format("# An earlier month does not build: {}\n", error.what());
+    }
+  }
+  const size_t total = QuestionPools::Size().total;
+  if (size < total)
+    listing += fmt::format("# The month is {} questions short: add passages.\n", total - size);
+  return listing;
+}
+
 void CompileChallenge(Build& build) {
   const std::filesystem::path root = build.root() / "challenge";
   QuestionPools pools(root, {});

@@ -7,9 +7,9 @@
 
 namespace content {
 
-std::vector<Question> QuestionPools::Fill(const std::filesystem::path& monthFolder) {
+std::vector<Question> QuestionPools::Fill(const std::filesystem::path& monthFolder, const Reader& reader) {
   std::vector<Question> pool = ReadWritten(monthFolder / "questions.txt");
-  AddBlanks(monthFolder / "passages.txt", pool);
+  AddBlanks(monthFolder, pool, reader);
   return pool;
 }
 
@@ -30,22 +30,40 @@ std::vector<Question> QuestionPools::ReadWritten(const std::filesystem::path& fi
   return questions;
 }
 
-void QuestionPools::AddBlanks(const std::filesystem::path& file, std::vector<Question>& pool) {
+void QuestionPools::AddBlanks(const std::filesystem::path& monthFolder, std::vector<Question>& pool,
+                              const Reader& reader) {
+  const std::filesystem::path file = monthFolder / "passages.txt";
+  Verdicts verdicts(monthFolder / "blanks.txt");
+  std::vector<std::string> unread;
   _blanks.BeginMonth();
   for (const auto& [number, text] : ReadLines(file)) {
     const Location where(file, number);
     for (const Verse* verse : Bible::KingJames().Find(text, where)) {
       if (pool.size() == _size.total) break;
-      std::optional<Question> question = _blanks.Make(*verse);
+      const Verdict* verdict = verdicts.Take(verse->Reference());
+      std::optional<Question> question = _blanks.Make(*verse, verdict);
       if (!question) continue;
-      question->where = where;
+      question->where = verdict ? verdict->where : where;
       Admit(*question);
+      const bool isRead = verdict && verdict->kind == Verdict::Kind::kFair;
+      if (!isRead) unread.push_back(verse->Reference());
+      if (reader)
+        reader(*question, verdict ? verdict->line
+                                  : Verdicts::Proposal(verse->Reference(), question->right, question->wrong));
       pool.push_back(std::move(*question));
     }
   }
-  if (pool.size() < _size.total) {
+  verdicts.CheckAllTaken();
+  if (pool.size() < _size.total && !reader) {
     throw ContentError(
         file, fmt::format("the month is {} questions short: add passages", _size.total - pool.size()));
+  }
+  if (!unread.empty() && !reader) {
+    throw ContentError(
+        monthFolder / "blanks.txt",
+        fmt::format("{} blanks are not read yet, the first of {}; `vellumark-content blanks {}` "
+                    "lists them",
+                    unread.size(), unread.front(), monthFolder.filename().string()));
   }
 }
 

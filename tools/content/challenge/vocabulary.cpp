@@ -62,16 +62,20 @@ void Vocabulary::ReadClasses(const std::filesystem::path& file) {
 }
 
 void Vocabulary::StudyBible() {
-  for (const Verse& verse : Bible::KingJames().verses()) {
-    const std::vector<std::string_view> tokens = Tokenize(verse.text);
-    for (size_t i = 1; i + 1 < tokens.size(); ++i) {
-      const auto found = _entries.find(tokens[i]);
-      if (found == _entries.end()) continue;
-      Entry& entry = found->second;
-      ++entry.frequency;
-      entry.follows.insert(AsNeighbour(tokens[i - 1]));
-      entry.precedes.insert(AsNeighbour(tokens[i + 1]));
-    }
+  for (const Verse& verse : Bible::KingJames().verses()) StudyVerse(Tokenize(verse.text));
+  std::ranges::sort(_wordings);
+  _wordings.erase(std::unique(_wordings.begin(), _wordings.end()), _wordings.end());
+}
+
+void Vocabulary::StudyVerse(const std::vector<std::string_view>& tokens) {
+  for (size_t i = 1; i + 1 < tokens.size(); ++i) {
+    _wordings.push_back(WordingDigest(tokens[i - 1], tokens[i], tokens[i + 1]));
+    const auto found = _entries.find(tokens[i]);
+    if (found == _entries.end()) continue;
+    Entry& entry = found->second;
+    ++entry.frequency;
+    entry.follows.insert(AsNeighbour(tokens[i - 1]));
+    entry.precedes.insert(AsNeighbour(tokens[i + 1]));
   }
 }
 
@@ -96,7 +100,8 @@ std::vector<std::string> Vocabulary::Rivals(std::string_view before, std::string
   };
   const auto fits = [&](const std::string& other) {
     const Entry& entry = _entries.at(other);
-    return entry.follows.contains(AsNeighbour(before)) && entry.precedes.contains(AsNeighbour(after));
+    return entry.follows.contains(AsNeighbour(before)) && entry.precedes.contains(AsNeighbour(after)) &&
+           !HasWording(before, other, after);
   };
 
   std::vector<std::string> rivals;
@@ -106,6 +111,33 @@ std::vector<std::string> Vocabulary::Rivals(std::string_view before, std::string
       rivals.push_back(*rival);
   }
   return rivals;
+}
+
+bool Vocabulary::HasWording(std::string_view before, std::string_view word, std::string_view after) const {
+  return std::ranges::binary_search(_wordings, WordingDigest(before, word, after));
+}
+
+const Verse* Vocabulary::FindWording(std::string_view before, std::string_view word,
+                                     std::string_view after) const {
+  if (!HasWording(before, word, after)) return nullptr;
+  const uint64_t digest = WordingDigest(before, word, after);
+  for (const Verse& verse : Bible::KingJames().verses()) {
+    const std::vector<std::string_view> tokens = Tokenize(verse.text);
+    for (size_t i = 1; i + 1 < tokens.size(); ++i) {
+      if (WordingDigest(tokens[i - 1], tokens[i], tokens[i + 1]) == digest) return &verse;
+    }
+  }
+  return nullptr;
+}
+
+uint64_t WordingDigest(std::string_view before, std::string_view word, std::string_view after) {
+  // FNV-1a over the lowered words; a collision only refuses a wrong answer that might have served.
+  uint64_t digest = 14695981039346656037ULL;
+  for (const std::string_view part : {AsNeighbour(before), word, AsNeighbour(after)}) {
+    for (const unsigned char letter : part) digest = (digest ^ std::tolower(letter)) * 1099511628211ULL;
+    digest = (digest ^ ' ') * 1099511628211ULL;
+  }
+  return digest;
 }
 
 }  // namespace content

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "content/scripture/bible.h"
+
 namespace content {
 
 /// The words and punctuation marks of a text, as views into it. A possessive is one word.
@@ -26,11 +28,16 @@ class Vocabulary {
   /// How often the Bible has a word of the classes; 0 for any other word.
   int Frequency(std::string_view word) const;
 
-  /// Wrong answers that read as well as `word` between `before` and `after`: words of its class that the
-  /// Bible has after the one and before the other. None is a synonym of `word`, of another, or of a word of
-  /// `context`.
+  /// Wrong answers that fit the grammar of `word` between `before` and `after`: words of its class that the
+  /// Bible has after the one and before the other, but never between both. None is a synonym of `word`, of
+  /// another, or of a word of `context`.
   std::vector<std::string> Rivals(std::string_view before, std::string_view word, std::string_view after,
                                   const std::vector<std::string_view>& context) const;
+
+  /// The first verse in which the three words stand together, in capitals or not; a punctuation mark stands
+  /// for any. A wrong answer that makes such a wording with a blank's neighbours may well be right.
+  bool HasWording(std::string_view before, std::string_view word, std::string_view after) const;
+  const Verse* FindWording(std::string_view before, std::string_view word, std::string_view after) const;
 
  private:
   using Synonyms = std::vector<std::string>;
@@ -45,11 +52,17 @@ class Vocabulary {
 
   void ReadClasses(const std::filesystem::path& file);
   void StudyBible();
+  void StudyVerse(const std::vector<std::string_view>& tokens);
 
   std::vector<WordClass> _classes;
   std::map<std::string, Entry, std::less<>> _entries;
   std::set<std::string> _avoided;
   std::set<std::string> _phrases;
+  /// The digests of all three-word wordings of the Bible, sorted.
+  std::vector<uint64_t> _wordings;
 };
+
+/// The same words in capitals or not, with every punctuation mark alike, as one number.
+uint64_t WordingDigest(std::string_view before, std::string_view word, std::string_view after);
 
 }  // namespace content
