@@ -222,6 +222,10 @@ std::optional<std::string> BlankMaker::FaultOf(const std::vector<std::string_vie
       return fmt::format("the reference or lead-in gives '{}' away", tokens[at]);
   }
   for (const std::string& answer : wrong) {
+    for (const std::string_view word : Tokenize(answer)) {
+      if (_vocabulary.IsAvoided(word)) return fmt::format("'{}' is an avoided word", answer);
+      if (!_vocabulary.IsBibleWord(word)) return fmt::format("'{}' is no word of the Bible's", answer);
+    }
     if (wordingsAllowed.contains(answer)) continue;
     if (const Verse* verse = _vocabulary.FindWording(tokens[at - 1], answer, tokens[at + 1])) {
       return fmt::format("'{} {} {}' stands in {}: '{}' may be right", tokens[at - 1], answer, tokens[at + 1],

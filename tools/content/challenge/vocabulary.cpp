@@ -68,6 +68,7 @@ void Vocabulary::StudyBible() {
 }
 
 void Vocabulary::StudyVerse(const std::vector<std::string_view>& tokens) {
+  for (const std::string_view token : tokens) _bibleWords.insert(Lowered(token));
   for (size_t i = 1; i + 1 < tokens.size(); ++i) {
     _wordings.push_back(WordingDigest(tokens[i - 1], tokens[i], tokens[i + 1]));
     const auto found = _entries.find(tokens[i]);
@@ -112,6 +113,8 @@ std::vector<std::string> Vocabulary::Rivals(std::string_view before, std::string
   }
   return rivals;
 }
+
+bool Vocabulary::IsBibleWord(std::string_view word) const { return _bibleWords.contains(Lowered(word)); }
 
 bool Vocabulary::HasWording(std::string_view before, std::string_view word, std::string_view after) const {
   return std::ranges::binary_search(_wordings, WordingDigest(before, word, after));

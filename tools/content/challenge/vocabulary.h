@@ -36,6 +36,8 @@ class Vocabulary {
 
   /// The first verse in which the three words stand together, in capitals or not; a punctuation mark stands
   /// for any. A wrong answer that makes such a wording with a blank's neighbours may well be right.
+  /// Whether the Bible has the word, in capitals or not: a wrong answer keeps to its language.
+  bool IsBibleWord(std::string_view word) const;
   bool HasWording(std::string_view before, std::string_view word, std::string_view after) const;
   const Verse* FindWording(std::string_view before, std::string_view word, std::string_view after) const;
 
@@ -58,6 +60,7 @@ class Vocabulary {
   std::map<std::string, Entry, std::less<>> _entries;
   std::set<std::string> _avoided;
   std::set<std::string> _phrases;
+  std::set<std::string, std::less<>> _bibleWords;
   /// The digests of all three-word wordings of the Bible, sorted.
   std::vector<uint64_t> _wordings;
 };
