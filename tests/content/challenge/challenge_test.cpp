@@ -121,6 +121,7 @@ TEST_F(ChallengeTest, AVerdictThatMakesAnUnfairBlankFailsAtItsLine) {
        "'meadows' is not a word inside a quotation"},
       {"Psalm 23:2", "Psalm 23:2|pastures|rivers|rivers|palaces", "'rivers' is offered twice"},
       {"Psalm 23:2", "Psalm 23:2|pastures|rivers|teapots|palaces", "'teapots' is no word of the Bible's"},
+      {"Genesis 2:1", "Genesis 2:1|heavens|tents|harps|coals", "'the tents and' stands in"},
       {"Psalm 23:2", "Psalm 23:2|pastures|rivers|hireling|palaces", "'hireling' is an avoided word"},
       {"Psalm 23:2", "Psalm 23:2|pastures|rivers", "expected reference|right|wrong|wrong|wrong"},
       {"Psalm 23:2", "Psalm 23:2|pastures|rivers|deserts|palaces|David sings", "ends with a colon"},
