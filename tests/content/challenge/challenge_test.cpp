@@ -89,11 +89,12 @@ TEST_F(ChallengeTest, ReadersSettleEachBlankAndRefuseVerses) {
   QuestionPools unread(folder.path(), {.total = 4, .minWritten = 1});
   std::vector<std::string> lines;
   const auto read = [&](const Question&, const std::string& line) { lines.push_back(line); };
-  const std::string blanks = "?Psalm 23:2|pastures|rivers|deserts|palaces\nPsalm 23:3|righteousness|a|b|c";
+  const std::string blanks =
+      "?Psalm 23:2|pastures|rivers|deserts|palaces\nPsalm 23:3|righteousness|silver|cedar|onions";
   unread.Fill(Month("02", "Ruth 1:1|Who?|a|b|c|d", "Psalm 23:1-3", blanks), read);
   EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith("?Psalm 23:1|shepherd|"),
                                           "?Psalm 23:2|pastures|rivers|deserts|palaces",
-                                          "Psalm 23:3|righteousness|a|b|c"));
+                                          "Psalm 23:3|righteousness|silver|cedar|onions"));
   EXPECT_THAT([&] { QuestionPools(folder.path(), {.total = 4, .minWritten = 1}).Fill(folder.path() / "02"); },
               ThrowsMessage<ContentError>(
                   HasSubstr("02/blanks.txt: 2 blanks are not read yet, the first of Psalm 23:1")));
@@ -119,6 +120,9 @@ TEST_F(ChallengeTest, AVerdictThatMakesAnUnfairBlankFailsAtItsLine) {
       {"Psalm 23:2", "Psalm 23:2|meadows|rivers|deserts|palaces",
        "'meadows' is not a word inside a quotation"},
       {"Psalm 23:2", "Psalm 23:2|pastures|rivers|rivers|palaces", "'rivers' is offered twice"},
+      {"Psalm 23:2", "Psalm 23:2|pastures|rivers|teapots|palaces", "'teapots' is no word of the Bible's"},
+      {"Genesis 2:1", "Genesis 2:1|heavens|tents|harps|coals", "'the tents and' stands in"},
+      {"Psalm 23:2", "Psalm 23:2|pastures|rivers|hireling|palaces", "'hireling' is an avoided word"},
       {"Psalm 23:2", "Psalm 23:2|pastures|rivers", "expected reference|right|wrong|wrong|wrong"},
       {"Psalm 23:2", "Psalm 23:2|pastures|rivers|deserts|palaces|David sings", "ends with a colon"},
       {"Psalm 23:2",
@@ -142,8 +146,8 @@ TEST_F(ChallengeTest, AVerdictThatMakesAnUnfairBlankFailsAtItsLine) {
 TEST_F(ChallengeTest, ASettledBlankIsTakenFromTheFirstQuotationWhereItIsFair) {
   // "my neighbour," stands in the Bible, but "the neighbour of" does not.
   QuestionPools pools(folder.path(), {.total = 2, .minWritten = 1});
-  const std::vector<Question> pool = pools.Fill(Month("01", "Ruth 1:1|Who?|a|b|c|d", "Malachi 3:1",
-                                                      "Malachi 3:1|messenger|neighbour|harper|shipmaster"));
+  const std::vector<Question> pool = pools.Fill(
+      Month("01", "Ruth 1:1|Who?|a|b|c|d", "Malachi 3:1", "Malachi 3:1|messenger|neighbour|cook|shipmaster"));
   EXPECT_THAT(pool[1].text, HasSubstr("even the _ of the covenant"));
 }
 

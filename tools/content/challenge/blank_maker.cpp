@@ -198,6 +198,7 @@ std::optional<Question> BlankMaker::BlankOut(std::string_view excerpt, const std
     if (_vocabulary.IsPhrase(tokens[i - 1], word) || _vocabulary.IsPhrase(word, tokens[i + 1])) continue;
     if (best && _vocabulary.Frequency(word) >= _vocabulary.Frequency(best->right)) continue;
     std::vector<std::string> rivals = _vocabulary.Rivals(tokens[i - 1], word, tokens[i + 1], tokens);
+    std::erase_if(rivals, [&](const std::string& rival) { return MakesWordingOverStops(tokens, i, rival); });
     if (rivals.size() < Question::kWrongAnswerCount || FaultOf(tokens, i, reference, {})) continue;
 
     std::string text(excerpt);
@@ -221,14 +222,40 @@ std::optional<std::string> BlankMaker::FaultOf(const std::vector<std::string_vie
     if (SharesForm(word, tokens[at]))
       return fmt::format("the reference or lead-in gives '{}' away", tokens[at]);
   }
+  // The words on either side, over any stop, as well as the marks themselves.
+  const auto isWord = [](std::string_view token) {
+    return std::isalpha(static_cast<unsigned char>(token.front()));
+  };
+  const auto wordBefore =
+      std::find_if(tokens.rbegin() + static_cast<std::ptrdiff_t>(tokens.size() - at), tokens.rend(), isWord);
+  const auto wordAfter =
+      std::find_if(tokens.begin() + static_cast<std::ptrdiff_t>(at + 1), tokens.end(), isWord);
   for (const std::string& answer : wrong) {
+    for (const std::string_view word : Tokenize(answer)) {
+      if (_vocabulary.IsAvoided(word)) return fmt::format("'{}' is an avoided word", answer);
+      if (!_vocabulary.IsBibleWord(word)) return fmt::format("'{}' is no word of the Bible's", answer);
+    }
     if (wordingsAllowed.contains(answer)) continue;
     if (const Verse* verse = _vocabulary.FindWording(tokens[at - 1], answer, tokens[at + 1])) {
       return fmt::format("'{} {} {}' stands in {}: '{}' may be right", tokens[at - 1], answer, tokens[at + 1],
                          verse->Reference(), answer);
     }
+    if (wordBefore == tokens.rend() || wordAfter == tokens.end()) continue;
+    if (const Verse* verse = _vocabulary.FindWording(*wordBefore, answer, *wordAfter)) {
+      return fmt::format("'{} {} {}' stands in {}: '{}' may be right", *wordBefore, answer, *wordAfter,
+                         verse->Reference(), answer);
+    }
   }
   return std::nullopt;
+}
+
+bool BlankMaker::MakesWordingOverStops(const std::vector<std::string_view>& tokens, size_t at,
+                                       std::string_view answer) const {
+  const std::vector<std::string_view> before =
+      WordsOf({tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(at)});
+  const std::vector<std::string_view> after =
+      WordsOf({tokens.begin() + static_cast<std::ptrdiff_t>(at + 1), tokens.end()});
+  return !before.empty() && !after.empty() && _vocabulary.HasWording(before.back(), answer, after.front());
 }
 
 bool BlankMaker::IsRefrain(const std::string& setting, std::string_view excerpt) {

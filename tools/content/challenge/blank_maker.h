@@ -44,6 +44,9 @@ class BlankMaker {
                                      const std::string& reference, const std::vector<std::string>& wrong,
                                      const std::set<std::string>& wordingsAllowed = {}) const;
   bool IsWornOut(std::string_view answer) const;
+  /// Whether the answer makes a wording of the Bible with the words on either side, over any stop between.
+  bool MakesWordingOverStops(const std::vector<std::string_view>& tokens, size_t at,
+                             std::string_view answer) const;
   /// Whether the month has asked the same setting in much the same words; if not, it is asked now.
   bool IsRefrain(const std::string& setting, std::string_view excerpt);
 

@@ -35,6 +35,13 @@ std::vector<std::string_view> Tokenize(std::string_view text) {
   return tokens;
 }
 
+std::vector<std::string_view> WordsOf(const std::vector<std::string_view>& tokens) {
+  std::vector<std::string_view> words;
+  std::ranges::copy_if(tokens, std::back_inserter(words),
+                       [](std::string_view token) { return IsInWord(token.front()); });
+  return words;
+}
+
 Vocabulary::Vocabulary(const std::filesystem::path& folder) {
   ReadClasses(folder / "words.txt");
   for (const Line& line : ReadLines(folder / "avoided.txt")) {
@@ -68,6 +75,11 @@ void Vocabulary::StudyBible() {
 }
 
 void Vocabulary::StudyVerse(const std::vector<std::string_view>& tokens) {
+  for (const std::string_view token : tokens) _bibleWords.insert(Lowered(token));
+  // The words alone, too, as a reader who passes over the stops takes them.
+  const std::vector<std::string_view> words = WordsOf(tokens);
+  for (size_t i = 1; i + 1 < words.size(); ++i)
+    _wordings.push_back(WordingDigest(words[i - 1], words[i], words[i + 1]));
   for (size_t i = 1; i + 1 < tokens.size(); ++i) {
     _wordings.push_back(WordingDigest(tokens[i - 1], tokens[i], tokens[i + 1]));
     const auto found = _entries.find(tokens[i]);
@@ -113,6 +125,8 @@ std::vector<std::string> Vocabulary::Rivals(std::string_view before, std::string
   return rivals;
 }
 
+bool Vocabulary::IsBibleWord(std::string_view word) const { return _bibleWords.contains(Lowered(word)); }
+
 bool Vocabulary::HasWording(std::string_view before, std::string_view word, std::string_view after) const {
   return std::ranges::binary_search(_wordings, WordingDigest(before, word, after));
 }
@@ -123,8 +137,10 @@ const Verse* Vocabulary::FindWording(std::string_view before, std::string_view w
   const uint64_t digest = WordingDigest(before, word, after);
   for (const Verse& verse : Bible::KingJames().verses()) {
     const std::vector<std::string_view> tokens = Tokenize(verse.text);
-    for (size_t i = 1; i + 1 < tokens.size(); ++i) {
-      if (WordingDigest(tokens[i - 1], tokens[i], tokens[i + 1]) == digest) return &verse;
+    for (const std::vector<std::string_view>& run : {tokens, WordsOf(tokens)}) {
+      for (size_t i = 1; i + 1 < run.size(); ++i) {
+        if (WordingDigest(run[i - 1], run[i], run[i + 1]) == digest) return &verse;
+      }
     }
   }
   return nullptr;

@@ -13,6 +13,8 @@ namespace content {
 
 /// The words and punctuation marks of a text, as views into it. A possessive is one word.
 std::vector<std::string_view> Tokenize(std::string_view text);
+/// The tokens that are words, without the punctuation marks.
+std::vector<std::string_view> WordsOf(const std::vector<std::string_view>& tokens);
 
 /// The words that may be blanked out of a verse, in classes of one kind and grammar, with the company that
 /// each keeps in the King James text; and the words that make a verse unfit for a question.
@@ -34,8 +36,11 @@ class Vocabulary {
   std::vector<std::string> Rivals(std::string_view before, std::string_view word, std::string_view after,
                                   const std::vector<std::string_view>& context) const;
 
-  /// The first verse in which the three words stand together, in capitals or not; a punctuation mark stands
-  /// for any. A wrong answer that makes such a wording with a blank's neighbours may well be right.
+  /// The first verse in which the three words stand together, in capitals or not, with or without the stops
+  /// between them; a punctuation mark stands for any. A wrong answer that makes such a wording with a blank's
+  /// neighbours may well be right. Whether the Bible has the word, in capitals or not: a wrong answer keeps
+  /// to its language.
+  bool IsBibleWord(std::string_view word) const;
   bool HasWording(std::string_view before, std::string_view word, std::string_view after) const;
   const Verse* FindWording(std::string_view before, std::string_view word, std::string_view after) const;
 
@@ -58,6 +63,7 @@ class Vocabulary {
   std::map<std::string, Entry, std::less<>> _entries;
   std::set<std::string> _avoided;
   std::set<std::string> _phrases;
+  std::set<std::string, std::less<>> _bibleWords;
   /// The digests of all three-word wordings of the Bible, sorted.
   std::vector<uint64_t> _wordings;
 };
