@@ -75,8 +75,10 @@ struct Archive::Handle {
   /// Under `read->mutex`. Closes those read longest ago beyond `kMostOpen`, except any that is being read
   /// just now: it is left for a later read to close.
   static void MarkRead(const std::shared_ptr<Handle>& read) {
-    static std::mutex mutex;
-    static std::vector<std::weak_ptr<Handle>> recent;  // The one read last first.
+    // Never destroyed: a thread may still read an archive while the process ends.
+    static std::mutex& mutex = *new std::mutex;
+    static std::vector<std::weak_ptr<Handle>>& recent =
+        *new std::vector<std::weak_ptr<Handle>>;  // The one read last first.
     const std::lock_guard lock(mutex);
     std::erase_if(recent, [&](const std::weak_ptr<Handle>& handle) {
       return handle.expired() || !(handle.owner_before(read) || read.owner_before(handle));
