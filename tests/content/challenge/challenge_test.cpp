@@ -11,15 +11,23 @@ using testing::ThrowsMessage;
 class ChallengeTest : public testing::Test {
  protected:
   ChallengeTest() {
-    // "my king;", "my father," and "my servant:" stand in the Bible; "my horn", "my burden" and "my bridle"
-    // are found, but never before a stop.
-    folder.Write("words.txt", "shepherd/keeper king/horn father servant burden bridle\n");
+    folder.Write("kinds.txt",
+                 "keepers: shepherd/keeper king/horn father servant burden bridle\n"
+                 "places: pastures/fields rivers deserts palaces heavens tents\n"
+                 "goods: righteousness silver cedar onions garlick\n"
+                 "# A kind may take up more than one line.\n"
+                 "goods: table cup house shepherd\n"
+                 "doings: filled emptied covered love fear know serve\n"
+                 "ways: slothful wicked faithful golden\n"
+                 "faces: face hand eye ear\n"
+                 "sent: messenger maid uncle nephew\n");
+    folder.Write("roots.txt", "fill filled full\n");
     folder.Write("avoided.txt", "hireling\n");
     folder.Write("phrases.txt", "");
   }
 
   std::filesystem::path Month(const std::string& name, std::string_view questions, std::string_view passages,
-                              std::string_view blanks = "Psalm 23:1|shepherd|horn|burden|bridle") {
+                              std::string_view blanks = "Psalm 23:1|keepers|shepherd|horn|burden|bridle") {
     folder.Write(name + "/questions.txt", questions);
     folder.Write(name + "/blanks.txt", blanks);
     return folder.Write(name + "/passages.txt", passages).parent_path();
@@ -28,7 +36,7 @@ class ChallengeTest : public testing::Test {
   TempFolder folder;
 };
 
-TEST_F(ChallengeTest, ABlankHasRivalsOfItsClassThatMakeNoWordingOfTheBible) {
+TEST_F(ChallengeTest, ABlankHasRivalsOfItsKindThatContinueNoWordingOfTheBible) {
   BlankMaker maker{Vocabulary(folder.path())};
   const auto make = [&](const char* reference) {
     return maker.Make(*Bible::KingJames().Find(reference, {})[0]);
@@ -37,7 +45,7 @@ TEST_F(ChallengeTest, ABlankHasRivalsOfItsClassThatMakeNoWordingOfTheBible) {
   const Question question = make("Psalm 23:1").value();
   EXPECT_EQ(question.text, "“The LORD is my _; I shall not want.” (Psalm 23:1)");
   EXPECT_EQ(question.right, "shepherd");
-  EXPECT_THAT(question.wrong, testing::UnorderedElementsAre("horn", "burden", "bridle"));
+  EXPECT_THAT(question.wrong, testing::UnorderedElementsAre("father", "burden", "king"));
 
   EXPECT_FALSE(make("Psalm 23:1")) << "used already";
   EXPECT_FALSE(make("John 10:12")) << "holds an avoided word";
@@ -76,8 +84,8 @@ TEST_F(ChallengeTest, ReadersSettleEachBlankAndRefuseVerses) {
   QuestionPools pools(folder.path(), {.total = 3, .minWritten = 1});
   const std::vector<Question> pool = pools.Fill(Month("01", "Ruth 1:1|Who?|a|b|c|d", "Psalm 23:1-3",
                                                       "Psalm 23:1|-|too well known\n"
-                                                      "Psalm 23:2|pastures|rivers|deserts|palaces\n"
-                                                      "Psalm 23:3|righteousness|silver|cedar|onions|"
+                                                      "Psalm 23:2|places|pastures|rivers|deserts|palaces\n"
+                                                      "Psalm 23:3|goods|righteousness|silver|cedar|onions|"
                                                       "David sings of the LORD:"));
   ASSERT_EQ(pool.size(), 3);
   EXPECT_EQ(pool[1].text,
@@ -90,11 +98,12 @@ TEST_F(ChallengeTest, ReadersSettleEachBlankAndRefuseVerses) {
   std::vector<std::string> lines;
   const auto read = [&](const Question&, const std::string& line) { lines.push_back(line); };
   const std::string blanks =
-      "?Psalm 23:2|pastures|rivers|deserts|palaces\nPsalm 23:3|righteousness|silver|cedar|onions";
+      "?Psalm 23:2|places|pastures|rivers|deserts|palaces\nPsalm "
+      "23:3|goods|righteousness|silver|cedar|onions";
   unread.Fill(Month("02", "Ruth 1:1|Who?|a|b|c|d", "Psalm 23:1-3", blanks), read);
-  EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith("?Psalm 23:1|shepherd|"),
-                                          "?Psalm 23:2|pastures|rivers|deserts|palaces",
-                                          "Psalm 23:3|righteousness|silver|cedar|onions"));
+  EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith("?Psalm 23:1|keepers|shepherd|"),
+                                          "?Psalm 23:2|places|pastures|rivers|deserts|palaces",
+                                          "Psalm 23:3|goods|righteousness|silver|cedar|onions"));
   EXPECT_THAT([&] { QuestionPools(folder.path(), {.total = 4, .minWritten = 1}).Fill(folder.path() / "02"); },
               ThrowsMessage<ContentError>(
                   HasSubstr("02/blanks.txt: 2 blanks are not read yet, the first of Psalm 23:1")));
@@ -106,30 +115,44 @@ TEST_F(ChallengeTest, AVerdictThatMakesAnUnfairBlankFailsAtItsLine) {
     const char* verdict;
     const char* error;
   } cases[] = {
-      {"Proverbs 15:19", "Proverbs 15:19|slothful|wicked|faithful|golden",
-       "01/blanks.txt:1: 'the wicked man' stands in"},
-      {"Proverbs 1:1", "Proverbs 1:1|proverbs|psalms|songs|letters",
+      {"Proverbs 15:19", "Proverbs 15:19|ways|slothful|wicked|faithful|golden",
+       "01/blanks.txt:1: 'way of the wicked' stands in Psalm 146:9"},
+      {"Proverbs 1:1", "Proverbs 1:1|goods|proverbs|psalms|songs|letters",
        "the reference or lead-in gives 'proverbs' away"},
       {"Psalm 23:2",
-       "Psalm 23:2|pastures|rivers|deserts|palaces|Of green pastures:", "gives 'pastures' away"},
-      {"Exodus 2:5", "Exodus 2:5|river|mountain|field|city",
+       "Psalm 23:2|places|pastures|rivers|deserts|palaces|Of green pastures:", "gives 'pastures' away"},
+      {"Exodus 2:5", "Exodus 2:5|places|river|mountain|field|city",
        "'river's' stands in the quotation beside 'river'"},
-      {"1 John 4:11", "1 John 4:11|love|fear|know|serve", "'loved' stands in the quotation beside 'love'"},
-      {"Exodus 32:30", "Exodus 32:30|sin|famine|pride|strife",
+      {"1 John 4:11", "1 John 4:11|doings|love|fear|know|serve",
+       "'loved' stands in the quotation beside 'love'"},
+      {"Exodus 32:30", "Exodus 32:30|goods|sin|famine|pride|strife",
        "'sinned' stands in the quotation beside 'sin'"},
-      {"Psalm 23:2", "Psalm 23:2|meadows|rivers|deserts|palaces",
+      {"Mark 15:36", "Mark 15:36|doings|filled|emptied|covered|onions",
+       "'full' stands in the quotation beside 'filled'"},
+      {"Psalm 23:2", "Psalm 23:2|places|meadows|rivers|deserts|palaces",
        "'meadows' is not a word inside a quotation"},
-      {"Psalm 23:2", "Psalm 23:2|pastures|rivers|rivers|palaces", "'rivers' is offered twice"},
-      {"Psalm 23:2", "Psalm 23:2|pastures|rivers|teapots|palaces", "'teapots' is no word of the Bible's"},
-      {"Genesis 2:1", "Genesis 2:1|heavens|tents|harps|coals", "'the tents and' stands in"},
-      {"Psalm 23:2", "Psalm 23:2|pastures|rivers|hireling|palaces", "'hireling' is an avoided word"},
-      {"Psalm 23:2", "Psalm 23:2|pastures|rivers", "expected reference|right|wrong|wrong|wrong"},
-      {"Psalm 23:2", "Psalm 23:2|pastures|rivers|deserts|palaces|David sings", "ends with a colon"},
-      {"Psalm 23:2",
-       "Psalm 23:2|pastures|rivers|deserts|palaces|A hireling sings:", "lead-in holds an avoided word"},
+      {"Psalm 23:2", "Psalm 23:2|places|pastures|rivers|rivers|palaces", "'rivers' is offered twice"},
+      {"Psalm 23:2", "Psalm 23:2|places|pastures|rivers|teapots|palaces",
+       "'teapots' is no word of the Bible's"},
+      {"Psalm 23:2", "Psalm 23:2|places|pastures|rivers|hireling|palaces", "'hireling' is an avoided word"},
+      {"Psalm 23:2", "Psalm 23:2|places|pastures|pasture|rivers|palaces",
+       "'pasture' is a form of 'pastures'"},
+      {"Psalm 23:2", "Psalm 23:2|places|pastures|fields|rivers|palaces",
+       "'fields' is too close to 'pastures' to be wrong"},
+      {"Psalm 23:2", "Psalm 23:2|places|pastures|rivers|silver|cedar",
+       "1 of the wrong answers are among the places in kinds.txt; at least 2 must be"},
+      {"Psalm 23:2", "Psalm 23:2|lands|pastures|rivers|deserts|palaces", "kinds.txt has no kind 'lands'"},
+      {"Psalm 23:2", "Psalm 23:2|keepers|pastures|rivers|deserts|palaces",
+       "kinds.txt does not list 'pastures' among the keepers"},
+      {"Psalm 23:2", "Psalm 23:2|pastures|rivers|deserts|palaces",
+       "expected reference|kind|right|wrong|wrong|wrong"},
+      {"Psalm 23:2", "Psalm 23:2|places|pastures|rivers|deserts|palaces|David sings", "ends with a colon"},
+      {"Psalm 23:2", "Psalm 23:2|places|pastures|rivers|deserts|palaces|A hireling sings:",
+       "lead-in holds an avoided word"},
       {"Psalm 23:2", "Psalm 23:2|-|why\nPsalm 23:2|-|why", "01/blanks.txt:2: Psalm 23:2 is also judged at"},
       {"Psalm 23:2", "Ruth 1:1|-|why", "Ruth 1:1 is not among the verses that the month asks about"},
-      {"John 10:12", "John 10:12|wolf|lion|bear|fox", "John 10:12 is used or holds an avoided word"},
+      {"John 10:12", "John 10:12|keepers|shepherd|king|father|servant",
+       "John 10:12 is used or holds an avoided word"},
   };
   for (const auto& [passage, verdict, error] : cases) {
     QuestionPools pools(folder.path(), {.total = 2, .minWritten = 1});
@@ -137,17 +160,48 @@ TEST_F(ChallengeTest, AVerdictThatMakesAnUnfairBlankFailsAtItsLine) {
                 ThrowsMessage<ContentError>(HasSubstr(error)))
         << verdict;
   }
-  QuestionPools pools(folder.path(), {.total = 2, .minWritten = 1});
-  EXPECT_NO_THROW(pools.Fill(Month("01", "Ruth 1:1|Who?|a|b|c|d", "Proverbs 15:19",
-                                   "Proverbs 15:19|slothful|!wicked|faithful|golden")))
+  const auto fills = [&](const char* passage, const char* verdict) {
+    QuestionPools pools(folder.path(), {.total = 2, .minWritten = 1});
+    return pools.Fill(Month("01", "Ruth 1:1|Who?|a|b|c|d", passage, verdict)).size() == 2;
+  };
+  EXPECT_TRUE(fills("Proverbs 15:19", "Proverbs 15:19|ways|slothful|!wicked|faithful|golden"))
       << "a wording allowed by hand";
+  EXPECT_TRUE(fills("Genesis 2:1", "Genesis 2:1|places|heavens|tents|palaces|rivers"))
+      << "\"the tents and\" is too short a wording to find a rival";
+}
+
+TEST_F(ChallengeTest, NoWrongAnswerIsOfferedMoreThanFourTimesInAMonth) {
+  const auto fill = [&](const std::string& month) {
+    QuestionPools pools(folder.path(), {.total = 6, .minWritten = 1});
+    pools.Fill(Month(month, "Ruth 1:1|Who?|a|b|c|d", "Psalm 23:1-3; Psalm 23:5-6; Psalm 116:13",
+                     "Psalm 23:1|goods|shepherd|silver|onions|table\n"
+                     "Psalm 23:2|-|not asked\n"
+                     "Psalm 23:3|goods|righteousness|silver|onions|cup\n"
+                     "Psalm 23:5|goods|table|silver|onions|house\n"
+                     "Psalm 23:6|goods|house|silver|onions|garlick\n"
+                     "Psalm 116:13|goods|cup|cedar|garlick|table"));
+  };
+  EXPECT_NO_THROW(fill("01"));
+  EXPECT_THAT(
+      [&] {
+        QuestionPools pools(folder.path(), {.total = 6, .minWritten = 1});
+        pools.Fill(Month("02", "Ruth 1:1|Who?|a|b|c|d", "Psalm 23:1-3; Psalm 23:5-6; Psalm 116:13",
+                         "Psalm 23:1|goods|shepherd|silver|onions|table\n"
+                         "Psalm 23:2|-|not asked\n"
+                         "Psalm 23:3|goods|righteousness|silver|onions|cup\n"
+                         "Psalm 23:5|goods|table|silver|onions|house\n"
+                         "Psalm 23:6|goods|house|silver|onions|garlick\n"
+                         "Psalm 116:13|goods|cup|silver|house|table"));
+      },
+      ThrowsMessage<ContentError>(HasSubstr("02/blanks.txt:6: 'silver' is a wrong answer of 4 blanks")));
 }
 
 TEST_F(ChallengeTest, ASettledBlankIsTakenFromTheFirstQuotationWhereItIsFair) {
-  // "my neighbour," stands in the Bible, but "the neighbour of" does not.
+  // "send" gives "messenger" away in the first quotation of the verse, but does not stand in the second.
+  folder.Write("roots.txt", "send messenger\n");
   QuestionPools pools(folder.path(), {.total = 2, .minWritten = 1});
   const std::vector<Question> pool = pools.Fill(
-      Month("01", "Ruth 1:1|Who?|a|b|c|d", "Malachi 3:1", "Malachi 3:1|messenger|neighbour|cook|shipmaster"));
+      Month("01", "Ruth 1:1|Who?|a|b|c|d", "Malachi 3:1", "Malachi 3:1|sent|messenger|maid|uncle|nephew"));
   EXPECT_THAT(pool[1].text, HasSubstr("even the _ of the covenant"));
 }
 
@@ -156,11 +210,11 @@ TEST_F(ChallengeTest, ARefrainIsAskedOnceInAMonth) {
   EXPECT_THAT(
       [&] {
         pools.Fill(Month("01", "Ruth 1:1|Who?|a|b|c|d", "Psalm 80:3; Psalm 80:7",
-                         "Psalm 80:3|face|staff|table|sword\nPsalm 80:7|face|staff|table|sword"));
+                         "Psalm 80:3|faces|face|hand|eye|ear\nPsalm 80:7|faces|face|hand|eye|ear"));
       },
       ThrowsMessage<ContentError>(HasSubstr("blanks.txt:2: the month asks 'thy face to' already")));
   QuestionPools other(folder.path(), {.total = 3, .minWritten = 1});
-  const std::string blanks = "Psalm 80:3|face|staff|table|sword\nPsalm 31:16|face|staff|table|sword";
+  const std::string blanks = "Psalm 80:3|faces|face|hand|eye|ear\nPsalm 31:16|faces|face|hand|eye|ear";
   EXPECT_EQ(other.Fill(Month("02", "Ruth 1:1|Who?|a|b|c|d", "Psalm 80:3; Psalm 31:16", blanks)).size(), 3)
       << "another saying in the same setting";
 }

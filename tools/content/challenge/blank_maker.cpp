@@ -15,6 +15,8 @@ namespace {
 constexpr size_t kMinVerseLength = 40;
 constexpr size_t kMinPartLength = 70;
 constexpr int kMaxAnswerUsesInMonth = 4;
+/// A blank asks for knowledge when at least these wrong answers are the same kind of thing as its answer.
+constexpr std::ptrdiff_t kMinWrongAnswersOfKind = 2;
 /// The characters around an excerpt, its reference aside: quotation marks, ellipses, a space and brackets.
 constexpr size_t kFrameLength = 7;
 
@@ -134,7 +136,13 @@ std::optional<Question> BlankMaker::Make(const Verse& verse, const Verdict* verd
   _usedVerses.insert(&verse);
   _usedWordings.insert(WordingOf(blank->excerpt));
   ++_answerUses[blank->question.right];
+  for (const std::string& answer : blank->question.wrong) ++_wrongAnswerUses[answer];
   return std::move(blank->question);
+}
+
+std::string BlankMaker::KindOf(std::string_view word) const {
+  const WordKind* kind = _vocabulary.KindOf(word);
+  return kind ? kind->name : "?";
 }
 
 std::optional<BlankMaker::Blank> BlankMaker::Propose(const Verse& verse) const {
@@ -157,9 +165,16 @@ BlankMaker::Blank BlankMaker::Settle(const Verse& verse, const Verdict& verdict)
   const auto isAvoided = [&](std::string_view word) { return _vocabulary.IsAvoided(word); };
   if (std::ranges::any_of(Tokenize(verdict.lead), isAvoided))
     throw ContentError(verdict.where, "the lead-in holds an avoided word");
-  if (IsWornOut(verdict.right)) {
+  if (UsesOf(_answerUses, verdict.right) >= kMaxAnswerUsesInMonth) {
     throw ContentError(verdict.where, fmt::format("'{}' is the answer of {} blanks of the month already",
                                                   verdict.right, kMaxAnswerUsesInMonth));
+  }
+  for (const std::string& answer : verdict.wrong) {
+    if (UsesOf(_wrongAnswerUses, answer) >= kMaxAnswerUsesInMonth) {
+      throw ContentError(verdict.where,
+                         fmt::format("'{}' is a wrong answer of {} blanks of the month already", answer,
+                                     kMaxAnswerUsesInMonth));
+    }
   }
   // The first quotation that holds the word and makes a fair blank, as a proposal would take it.
   std::optional<std::string> firstFault;
@@ -174,7 +189,8 @@ BlankMaker::Blank BlankMaker::Settle(const Verse& verse, const Verdict& verdict)
     } else if (_usedWordings.contains(WordingOf(excerpt))) {
       fault = "these words are asked already";
     } else {
-      fault = FaultOf(tokens, at, reference + " " + verdict.lead, verdict.wrong, verdict.wordingsAllowed);
+      fault = GivesAway(tokens, at, reference + " " + verdict.lead);
+      if (!fault) fault = FaultOfAnswers(tokens, at, verdict);
     }
     if (!fault) {
       std::string text(excerpt);
@@ -194,12 +210,14 @@ std::optional<Question> BlankMaker::BlankOut(std::string_view excerpt, const std
   std::optional<Question> best;
   for (size_t i = 1; i + 1 < tokens.size(); ++i) {
     const std::string_view word = tokens[i];
-    if (_vocabulary.Frequency(word) == 0 || IsWornOut(word)) continue;
+    if (_vocabulary.Frequency(word) == 0 || UsesOf(_answerUses, word) >= kMaxAnswerUsesInMonth) continue;
     if (_vocabulary.IsPhrase(tokens[i - 1], word) || _vocabulary.IsPhrase(word, tokens[i + 1])) continue;
     if (best && _vocabulary.Frequency(word) >= _vocabulary.Frequency(best->right)) continue;
     std::vector<std::string> rivals = _vocabulary.Rivals(tokens[i - 1], word, tokens[i + 1], tokens);
-    std::erase_if(rivals, [&](const std::string& rival) { return MakesWordingOverStops(tokens, i, rival); });
-    if (rivals.size() < Question::kWrongAnswerCount || FaultOf(tokens, i, reference, {})) continue;
+    std::erase_if(rivals, [&](const std::string& rival) {
+      return UsesOf(_wrongAnswerUses, rival) >= kMaxAnswerUsesInMonth || WordingMadeBy(tokens, i, rival);
+    });
+    if (rivals.size() < Question::kWrongAnswerCount || GivesAway(tokens, i, reference)) continue;
 
     std::string text(excerpt);
     text.replace(word.data() - excerpt.data(), word.size(), "_");
@@ -210,52 +228,70 @@ std::optional<Question> BlankMaker::BlankOut(std::string_view excerpt, const std
   return best;
 }
 
-std::optional<std::string> BlankMaker::FaultOf(const std::vector<std::string_view>& tokens, size_t at,
-                                               const std::string& reference,
-                                               const std::vector<std::string>& wrong,
-                                               const std::set<std::string>& wordingsAllowed) const {
+std::optional<std::string> BlankMaker::GivesAway(const std::vector<std::string_view>& tokens, size_t at,
+                                                 const std::string& reference) const {
   for (size_t i = 0; i < tokens.size(); ++i) {
-    if (i != at && SharesForm(tokens[i], tokens[at]))
+    if (i != at && AreForms(tokens[i], tokens[at]))
       return fmt::format("'{}' stands in the quotation beside '{}'", tokens[i], tokens[at]);
   }
   for (const std::string_view word : Tokenize(reference)) {
-    if (SharesForm(word, tokens[at]))
+    if (AreForms(word, tokens[at]))
       return fmt::format("the reference or lead-in gives '{}' away", tokens[at]);
-  }
-  // The words on either side, over any stop, as well as the marks themselves.
-  const auto isWord = [](std::string_view token) {
-    return std::isalpha(static_cast<unsigned char>(token.front()));
-  };
-  const auto wordBefore =
-      std::find_if(tokens.rbegin() + static_cast<std::ptrdiff_t>(tokens.size() - at), tokens.rend(), isWord);
-  const auto wordAfter =
-      std::find_if(tokens.begin() + static_cast<std::ptrdiff_t>(at + 1), tokens.end(), isWord);
-  for (const std::string& answer : wrong) {
-    for (const std::string_view word : Tokenize(answer)) {
-      if (_vocabulary.IsAvoided(word)) return fmt::format("'{}' is an avoided word", answer);
-      if (!_vocabulary.IsBibleWord(word)) return fmt::format("'{}' is no word of the Bible's", answer);
-    }
-    if (wordingsAllowed.contains(answer)) continue;
-    if (const Verse* verse = _vocabulary.FindWording(tokens[at - 1], answer, tokens[at + 1])) {
-      return fmt::format("'{} {} {}' stands in {}: '{}' may be right", tokens[at - 1], answer, tokens[at + 1],
-                         verse->Reference(), answer);
-    }
-    if (wordBefore == tokens.rend() || wordAfter == tokens.end()) continue;
-    if (const Verse* verse = _vocabulary.FindWording(*wordBefore, answer, *wordAfter)) {
-      return fmt::format("'{} {} {}' stands in {}: '{}' may be right", *wordBefore, answer, *wordAfter,
-                         verse->Reference(), answer);
-    }
   }
   return std::nullopt;
 }
 
-bool BlankMaker::MakesWordingOverStops(const std::vector<std::string_view>& tokens, size_t at,
-                                       std::string_view answer) const {
-  const std::vector<std::string_view> before =
+std::optional<std::string> BlankMaker::FaultOfAnswers(const std::vector<std::string_view>& tokens, size_t at,
+                                                      const Verdict& verdict) const {
+  const WordKind* kind = _vocabulary.FindKind(verdict.wordKind);
+  if (!kind) return fmt::format("kinds.txt has no kind '{}'", verdict.wordKind);
+  if (!kind->Holds(verdict.right))
+    return fmt::format("kinds.txt does not list '{}' among the {}", verdict.right, kind->name);
+  for (const std::string& answer : verdict.wrong) {
+    for (const std::string_view word : Tokenize(answer)) {
+      if (_vocabulary.IsAvoided(word)) return fmt::format("'{}' is an avoided word", answer);
+      if (!_vocabulary.IsBibleWord(word)) return fmt::format("'{}' is no word of the Bible's", answer);
+    }
+    if (AreForms(answer, verdict.right)) return fmt::format("'{}' is a form of '{}'", answer, verdict.right);
+    if (kind->AreSynonyms(answer, verdict.right)) {
+      return fmt::format("'{}' is too close to '{}' to be wrong: kinds.txt joins them with '/'", answer,
+                         verdict.right);
+    }
+    if (verdict.wordingsAllowed.contains(answer)) continue;
+    if (const auto wording = WordingMadeBy(tokens, at, answer)) {
+      return fmt::format("'{}' stands in {}: '{}' may be right", fmt::join(*wording, " "),
+                         _vocabulary.FindWording(*wording)->Reference(), answer);
+    }
+  }
+  const auto ofKind =
+      std::ranges::count_if(verdict.wrong, [&](const std::string& answer) { return kind->Holds(answer); });
+  if (ofKind < kMinWrongAnswersOfKind) {
+    return fmt::format("{} of the wrong answers are among the {} in kinds.txt; at least {} must be", ofKind,
+                       kind->name, kMinWrongAnswersOfKind);
+  }
+  return std::nullopt;
+}
+
+bool BlankMaker::AreForms(std::string_view one, std::string_view other) const {
+  return SharesForm(one, other) || _vocabulary.ShareRoot(one, other);
+}
+
+std::optional<std::vector<std::string_view>> BlankMaker::WordingMadeBy(
+    const std::vector<std::string_view>& tokens, size_t at, std::string_view answer) const {
+  constexpr size_t kLength = Vocabulary::kWordingLength;
+  // The words alone, over any stop, with the answer in the blank as the last of those up to it.
+  std::vector<std::string_view> words =
       WordsOf({tokens.begin(), tokens.begin() + static_cast<std::ptrdiff_t>(at)});
-  const std::vector<std::string_view> after =
-      WordsOf({tokens.begin() + static_cast<std::ptrdiff_t>(at + 1), tokens.end()});
-  return !before.empty() && !after.empty() && _vocabulary.HasWording(before.back(), answer, after.front());
+  const size_t blank = words.size();
+  words.push_back(answer);
+  std::ranges::copy(WordsOf({tokens.begin() + static_cast<std::ptrdiff_t>(at + 1), tokens.end()}),
+                    std::back_inserter(words));
+  for (size_t first = blank >= kLength - 1 ? blank - (kLength - 1) : 0;
+       first <= blank && first + kLength <= words.size(); ++first) {
+    const std::span wording = std::span(words).subspan(first, kLength);
+    if (_vocabulary.HasWording(wording)) return std::vector(wording.begin(), wording.end());
+  }
+  return std::nullopt;
 }
 
 bool BlankMaker::IsRefrain(const std::string& setting, std::string_view excerpt) {
@@ -273,9 +309,9 @@ bool BlankMaker::IsRefrain(const std::string& setting, std::string_view excerpt)
   return false;
 }
 
-bool BlankMaker::IsWornOut(std::string_view answer) const {
-  const auto uses = _answerUses.find(answer);
-  return uses != _answerUses.end() && uses->second >= kMaxAnswerUsesInMonth;
+int BlankMaker::UsesOf(const std::map<std::string, int, std::less<>>& uses, std::string_view answer) {
+  const auto found = uses.find(answer);
+  return found == uses.end() ? 0 : found->second;
 }
 
 }  // namespace content

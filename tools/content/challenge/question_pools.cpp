@@ -49,7 +49,8 @@ void QuestionPools::AddBlanks(const std::filesystem::path& monthFolder, std::vec
       if (!isRead) unread.push_back(verse->Reference());
       if (reader)
         reader(*question, verdict ? verdict->line
-                                  : Verdicts::Proposal(verse->Reference(), question->right, question->wrong));
+                                  : Verdicts::Proposal(verse->Reference(), _blanks.KindOf(question->right),
+                                                       question->right, question->wrong));
       pool.push_back(std::move(*question));
     }
   }

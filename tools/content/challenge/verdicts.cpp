@@ -14,6 +14,8 @@ namespace {
 constexpr std::string_view kUnreadMark = "?";
 constexpr std::string_view kRefusedMark = "-";
 constexpr std::string_view kWordingAllowedMark = "!";
+/// The cells of a fair verdict: the reference, the kind, the word blanked out, then the wrong answers.
+constexpr size_t kFirstWrong = 3;
 
 }  // namespace
 
@@ -31,10 +33,11 @@ void Verdicts::Read(const Location& where, std::string line) {
   std::vector<std::string> cells = Split(line, "|");
   if (cells.size() >= 2 && cells[1] == kRefusedMark) {
     verdict.kind = Verdict::Kind::kRefused;
-  } else if (cells.size() == 2 + Question::kWrongAnswerCount ||
-             cells.size() == 3 + Question::kWrongAnswerCount) {
-    verdict.right = cells[1];
-    for (size_t i = 2; i < 2 + Question::kWrongAnswerCount; ++i) {
+  } else if (cells.size() == kFirstWrong + Question::kWrongAnswerCount ||
+             cells.size() == kFirstWrong + 1 + Question::kWrongAnswerCount) {
+    verdict.wordKind = cells[1];
+    verdict.right = cells[2];
+    for (size_t i = kFirstWrong; i < kFirstWrong + Question::kWrongAnswerCount; ++i) {
       std::string& answer = cells[i];
       if (answer.starts_with(kWordingAllowedMark)) {
         answer.erase(0, kWordingAllowedMark.size());
@@ -42,13 +45,13 @@ void Verdicts::Read(const Location& where, std::string line) {
       }
       verdict.wrong.push_back(answer);
     }
-    if (cells.size() == 3 + Question::kWrongAnswerCount) verdict.lead = cells.back();
+    if (cells.size() == kFirstWrong + 1 + Question::kWrongAnswerCount) verdict.lead = cells.back();
     if (!verdict.lead.empty() &&
         (!verdict.lead.ends_with(':') || !std::isupper(static_cast<unsigned char>(verdict.lead.front()))))
       throw ContentError(where,
                          "a lead-in starts with a capital and ends with a colon, as in \"Jesus to Peter:\"");
   } else {
-    throw ContentError(where, "expected reference|right|wrong|wrong|wrong[|lead-in] or reference|-|why");
+    throw ContentError(where, "expected reference|kind|right|wrong|wrong|wrong[|lead-in] or reference|-|why");
   }
   const std::string reference = cells[0];
   const auto [first, isNew] = _verdicts.emplace(reference, std::move(verdict));
@@ -69,9 +72,9 @@ void Verdicts::CheckAllTaken() const {
   }
 }
 
-std::string Verdicts::Proposal(const std::string& reference, const std::string& right,
-                               const std::vector<std::string>& wrong) {
-  return fmt::format("{}{}|{}|{}", kUnreadMark, reference, right, fmt::join(wrong, "|"));
+std::string Verdicts::Proposal(const std::string& reference, const std::string& wordKind,
+                               const std::string& right, const std::vector<std::string>& wrong) {
+  return fmt::format("{}{}|{}|{}|{}", kUnreadMark, reference, wordKind, right, fmt::join(wrong, "|"));
 }
 
 }  // namespace content

@@ -15,7 +15,8 @@ struct Verdict {
   enum class Kind { kFair, kUnread, kRefused };
 
   Kind kind = Kind::kFair;
-  /// The word blanked out, and the wrong answers offered in its place.
+  /// The kind of the word blanked out, the word, and the wrong answers offered in its place.
+  std::string wordKind;
   std::string right;
   std::vector<std::string> wrong;
   /// Wrong answers that may make a wording the Bible has elsewhere, because here they are plainly wrong.
@@ -29,12 +30,12 @@ struct Verdict {
 
 /// A month's blanks.txt: the readers' verdicts on the blanks of its passages, one verse to a line.
 ///
-///     Luke 22:5|glad|weary|!ashamed|asleep        read and fair, with the wrong answers to offer
-///     Luke 22:5|glad|weary|ashamed|asleep|Judas went to the chief priests.   with a lead-in
+///     Luke 22:5|mood|glad|sorry|!afraid|wroth        read and fair: the kind, the word, its wrong answers
+///     Luke 22:5|mood|glad|sorry|afraid|wroth|Of Judas and the priests:   with a lead-in
 ///     Luke 22:5|-|why the verse cannot be asked
 ///
-/// A line that starts with "?" is proposed but not yet read. A wrong answer that starts with "!" may stand
-/// between the blank's neighbours elsewhere in the Bible.
+/// A line that starts with "?" is proposed but not yet read. A wrong answer that starts with "!" may make a
+/// wording found elsewhere in the Bible with the words around the blank.
 class Verdicts {
  public:
   /// Nothing is decided if the file does not exist.
@@ -46,8 +47,8 @@ class Verdicts {
   void CheckAllTaken() const;
 
   /// The line that proposes a verdict, for a reader to judge.
-  static std::string Proposal(const std::string& reference, const std::string& right,
-                              const std::vector<std::string>& wrong);
+  static std::string Proposal(const std::string& reference, const std::string& wordKind,
+                              const std::string& right, const std::vector<std::string>& wrong);
 
  private:
   void Read(const Location& where, std::string line);
