@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "content/challenge/compile_challenge.h"
 #include "content/challenge/question_pools.h"
 #include "support/temp_folder.h"
@@ -217,6 +219,22 @@ TEST_F(ChallengeTest, ARefrainIsAskedOnceInAMonth) {
   const std::string blanks = "Psalm 80:3|faces|face|hand|eye|ear\nPsalm 31:16|faces|face|hand|eye|ear";
   EXPECT_EQ(other.Fill(Month("02", "Ruth 1:1|Who?|a|b|c|d", "Psalm 80:3; Psalm 31:16", blanks)).size(), 3)
       << "another saying in the same setting";
+}
+
+TEST_F(ChallengeTest, AMonthIsListedForReadingUpToItsFault) {
+  std::string questions;
+  for (int i = 0; i < 60; ++i) questions += fmt::format("Ruth 1:1|Question {}?|a|b|c|d\n", i);
+  Month("challenge/01", questions, "Psalm 23:1-3",
+        "Psalm 23:2|places|pastures|rivers|deserts|palaces\nPsalm "
+        "23:3|goods|righteousness|silver|silver|cedar");
+  for (const char* file : {"kinds.txt", "roots.txt", "avoided.txt", "phrases.txt"})
+    std::filesystem::copy(folder.path() / file, folder.path() / "challenge" / file);
+
+  const std::string listing = ListBlanks(folder.path(), 1);
+  EXPECT_THAT(listing, HasSubstr("\n?Psalm 23:1|keepers|shepherd|"));
+  EXPECT_THAT(listing, HasSubstr("# “He maketh me to lie down in green _"));
+  EXPECT_THAT(listing, testing::EndsWith("01/blanks.txt:2: 'silver' is offered twice\n"));
+  EXPECT_THAT(listing, HasSubstr("# The month does not build: "));
 }
 
 TEST(MonthVerses, EachReferenceOfAPictureIsARow) {

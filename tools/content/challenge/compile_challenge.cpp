@@ -57,26 +57,23 @@ std::string ListBlanks(const std::filesystem::path& root, int month) {
     throw std::invalid_argument(fmt::format("there is no month {}", month));
   QuestionPools pools(root / "challenge", {});
   std::string listing;
-  size_t size = 0;
   for (int earlier = 1; earlier <= month; ++earlier) {
     const auto read = [&](const Question& blank, const std::string& line) {
       if (earlier == month) listing += fmt::format("# {}\n{}\n", blank.text, line);
     };
     const std::filesystem::path folder = root / "challenge" / fmt::format("{:02}", earlier);
-    if (earlier == month) {
-      size = pools.Fill(folder, read).size();
-      continue;
-    }
-    // A fault in a month before is its reader's to mend; the months after are listed all the same.
+    // A fault in a month before is its reader's to mend; the months after are listed all the same. The
+    // month's own fault ends its listing, after the blanks that come before it.
     try {
-      pools.Fill(folder, read);
+      const size_t size = pools.Fill(folder, read).size();
+      const size_t total = QuestionPools::Size().total;
+      if (earlier == month && size < total)
+        listing += fmt::format("# The month is {} questions short: add passages.\n", total - size);
     } catch (const ContentError& error) {
-      listing += fmt::format("# An earlier month does not build: {}\n", error.what());
+      listing += fmt::format("# {} does not build: {}\n", earlier == month ? "The month" : "An earlier month",
+                             error.what());
     }
   }
-  const size_t total = QuestionPools::Size().total;
-  if (size < total)
-    listing += fmt::format("# The month is {} questions short: add passages.\n", total - size);
   return listing;
 }
 
